@@ -1,0 +1,88 @@
+#include "core/tournament.h"
+
+#include <algorithm>
+
+namespace swissdraw {
+
+ScoringSystem scoringSystem(const TournamentSetup& setup) {
+    if (setup.ukScoring == 1) {
+        return ScoringSystem::Uk;
+    }
+    return setup.pointConversion == 1 ? ScoringSystem::PointConversion : ScoringSystem::Points;
+}
+
+void sizeRoundTables(Tournament& t, int tables, int players) {
+    const int rounds = t.setup.maxRounds;
+    t.matchProgram.assign(rounds + 1, std::vector<TableEntry>(tables + 1));
+    t.schedule.assign(rounds + 1, std::vector<ScheduleEntry>(players + 1));
+}
+
+void sizeRoundTablesForNoCompletedRound(Tournament& t) {
+    sizeRoundTables(t, t.setup.maxPlayers / 2 + 1, t.setup.maxPlayers);
+}
+
+void sizeRoundTablesToPlayers(Tournament& t) {
+    sizeRoundTables(t, t.playerCount() / 2 + 1, t.playerCount());
+}
+
+bool roundDrawn(const Tournament& t, int round) {
+    if (round < 1 || round >= static_cast<int>(t.matchProgram.size()) || t.tableCapacity() < 1) {
+        return false;
+    }
+    return t.table(round, 1).inUse();
+}
+
+int outstandingTables(const Tournament& t, int round) {
+    if (!roundDrawn(t, round)) {
+        return 0;
+    }
+    const int last = std::min(t.tablesInUseLimit(), t.tableCapacity());
+    int count = 0;
+    for (int tableNo = 1; tableNo <= last; ++tableNo) {
+        if (t.table(round, tableNo).outstanding()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool roundComplete(const Tournament& t, int round) {
+    return roundDrawn(t, round) && outstandingTables(t, round) == 0;
+}
+
+bool tournamentOver(const Tournament& t) { return t.roundsCompleted == t.setup.rounds; }
+
+bool validationRule(const TournamentSetup& s) {
+    return s.pointConversion == 0 && s.duelsPerMatch == 3 && s.duelWonPoints == 3 &&
+           s.duelDrawnPoints == 1 && s.duelUnfinishedPoints == 0;
+}
+
+void resetState(Tournament& t) {
+    Tournament fresh;
+    fresh.playerLimit = t.playerLimit;
+    fresh.playerLimitQuoted = t.playerLimitQuoted;
+    fresh.reportHeading = t.reportHeading;
+    fresh.guestRating = t.guestRating;
+    fresh.pageLines = t.pageLines;
+    fresh.files = t.files;
+    t = std::move(fresh);
+}
+
+std::string nameFormat(const std::string& name) {
+    if (name.size() >= static_cast<size_t>(kNameWidth)) {
+        return name;
+    }
+    return name + std::string(kNameWidth - name.size(), ' ');
+}
+
+int countActive(const Tournament& t) {
+    int count = 0;
+    for (int p = 1; p <= t.playerCount(); ++p) {
+        if (t.players[p].active()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace swissdraw

@@ -1,0 +1,35 @@
+#pragma once
+// The standings: match points and tiebreakers of every player over the completed rounds, ranked
+// into the StandingsTable.
+
+#include <string>
+#include <vector>
+
+#include "core/tournament.h"
+
+namespace swissdraw {
+
+// Rebuilds t.standings from the completed rounds (MatchWinSort: matches won alone), then clears
+// MatchWinSort.
+void calculateStandings(Tournament& t);
+
+// A sorted list of text keys, each carrying a player number, keys compared without regard to case.
+// Players whose keys are equal stand in ascending player number whichever way the list is read.
+class GenSort {
+public:
+    struct Item {
+        std::string key;
+        int playerNo = 0;
+    };
+    void clear() { items_.clear(); }
+    void add(std::string key, int playerNo);
+    // The items in ascending key order.
+    std::vector<Item> ascending() const;
+    // The items from the highest key to the lowest.
+    std::vector<Item> descending() const;
+
+private:
+    std::vector<Item> items_;
+};
+
+}  // namespace swissdraw
