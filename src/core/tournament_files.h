@@ -22,7 +22,8 @@ bool writeSetupFile(Tournament& t, Host& host);
 bool writePlayerFile(Tournament& t, Host& host);
 // Appends the line of player `number` to the player file in place.
 bool appendPlayerLine(Tournament& t, Host& host, int number);
-// Writes the pre-registrations in list order (sorted by name, as the register's list shows them).
+// Writes the pre-registrations in table order (the register keeps the table in its list's order)
+// and sets nothing else; an empty table leaves the file empty.
 bool writePreRegFile(Tournament& t, Host& host);
 bool writeMatchProgramFile(Tournament& t, Host& host);
 bool writeScheduleFile(Tournament& t, Host& host);
