@@ -63,8 +63,8 @@ void sumMatchPoints(const Tournament& t, int rounds, Accumulators& acc) {
 
 // Resistance: the opponents' match points without their byes, each lifted to a full tournament
 // when the opponent missed rounds, the sum lifted again for the player's own missed rounds.
-// The sum, the factors and their products are single precision, as the published standings
-// of this ranking have always been computed; only the rounding is done in double.
+// The sum, the factors and their products are single precision, which decides the rounding of
+// sums that fall on a half (15 x 7 x 7/6 gives 122, not 123); only the rounding is double.
 void addResistance(const Tournament& t, int rounds, Accumulators& acc) {
     const float allRounds = static_cast<float>(rounds);
     for (int i = 1; i <= t.playerCount(); ++i) {

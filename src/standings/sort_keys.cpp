@@ -1,10 +1,9 @@
 #include "standings/sort_keys.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace swissdraw {
 namespace {
@@ -26,15 +25,18 @@ std::uint64_t thousandths(double value) {
         return 0;  // never reached by a ratio sum; keeps the text reading below in bounds
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    const auto written = std::to_chars(text, text + sizeof text - 1, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     // text: d.dddddddddddddde[+-]xx
     std::uint64_t digits = 0;
-    for (const char* p = text; *p != 'e'; ++p) {
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9') {
             digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
         }
     }
-    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    const int exponent = std::atoi(p + 1);
     // value = digits x 10^(exponent - 14); in thousandths: digits x 10^(exponent - 11).
     const int shift = exponent - 11;
     if (shift >= 0) {
