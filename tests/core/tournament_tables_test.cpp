@@ -17,14 +17,6 @@ using test::ScriptedHost;
 using test::TempDir;
 using test::writeFileBytes;
 
-std::string numberLines(int count, const std::string& value = "0") {
-    std::string s;
-    for (int i = 0; i < count; ++i) {
-        s += value + "\r\n";
-    }
-    return s;
-}
-
 // The Y143 fixture copied into a temporary data directory; round file and setup already read.
 class TournamentTables : public ::testing::Test {
   protected:
