@@ -202,8 +202,6 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
     }
     assignTables(w, options.randomTables);
     result.randomTables = options.randomTables;
-    result.iterationLevel = w.iterationLevel;
-    result.iterated = w.iterated;
     return DrawFailure::None;
 }
 
@@ -223,6 +221,8 @@ PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& option
     DrawWork w{t, host, tuning, t.currentRound + 1, 0, std::vector<int>(t.playerCount() + 1, 0)};
     clearRound(t, w.round);
     result.failure = drawRound(w, options, result);
+    result.iterated = w.iterated;
+    result.iterationLevel = w.iterationLevel;
     if (!result.ok()) {
         clearRound(t, w.round);  // no match program and no bye for a round that was not drawn
         result.byePlayer = 0;
