@@ -186,13 +186,14 @@ TEST(SwissDraw, ASeedMakesTheDrawReproducible) {
 }
 
 TEST(SwissDraw, LaterByeGoesToTheLowestScoredPlayersWithoutAnEarlierBye) {
-    // Five players after round 1: 1 and 2 won, 3 and 4 lost, 5 had the bye.
+    // Five players after round 1: 1 and 2 won, 3 and 4 lost, 5 had a bye worth no points and
+    // stands last.
     Tournament t = makeField(5, 2);
     meet(t, 1, 1, 3);
     meet(t, 1, 2, 4);
     t.scheduleOf(1, 1).matchPointsAwarded = 3;
     t.scheduleOf(1, 2).matchPointsAwarded = 3;
-    t.scheduleOf(1, 5) = {kByeOpponent, 6};
+    t.scheduleOf(1, 5) = {kByeOpponent, 0};
     t.table(1, 1) = {1, 1, 3, 2, 0, 0};
     t.table(1, 2) = {2, 2, 4, 2, 0, 0};
     t.currentRound = t.roundsCompleted = 1;
