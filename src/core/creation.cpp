@@ -43,13 +43,16 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-const char* yesNo(bool value) { return value ? "Yes" : "No"; }
+const char* yesNo(bool value) {
+    return value ? "Yes" : "No";
+}
 
 // Rounds question: nothing when cancelled.
 std::optional<int> askMaxRounds(Host& host, bool doubleTournament) {
-    const std::string prompt = joinLines(
-        {std::string("Maximum number of rounds needed") + (doubleTournament ? " in each tournament" : ""),
-         "The number influences the speed of the program", "THIS NUMBER CAN NOT BE INCREASED LATER"});
+    const std::string prompt = joinLines({std::string("Maximum number of rounds needed") +
+                                              (doubleTournament ? " in each tournament" : ""),
+                                          "The number influences the speed of the program",
+                                          "THIS NUMBER CAN NOT BE INCREASED LATER"});
     for (;;) {
         const auto answer = host.input(prompt, kCreationTitleCapital, "8");
         if (!answer || answer->empty()) {
@@ -57,14 +60,16 @@ std::optional<int> askMaxRounds(Host& host, bool doubleTournament) {
         }
         if (const auto value = numericValue(*answer)) {
             const double whole = std::trunc(*value);
-            return static_cast<int>(std::clamp(whole, double(kMinMaxRounds), double(kMaxRoundsLimit)));
+            return static_cast<int>(
+                std::clamp(whole, double(kMinMaxRounds), double(kMaxRoundsLimit)));
         }
     }
 }
 
 // Player-limit question: asked until a whole number 0..998 is given; it cannot be cancelled.
 int askPlayerLimit(Host& host) {
-    const std::string prompt = joinLines({"Please enter maximum number of", "players for this tournament"});
+    const std::string prompt =
+        joinLines({"Please enter maximum number of", "players for this tournament"});
     for (;;) {
         const auto answer = host.input(prompt, kCreationTitleCapital, "998");
         if (!answer) {
@@ -79,9 +84,8 @@ int askPlayerLimit(Host& host) {
 
 std::string askNumberSystemName(Host& host) {
     for (;;) {
-        const auto answer =
-            host.input("What is the sanctioned number system called?", "Name of number system",
-                       kDefaultNumberSystemName);
+        const auto answer = host.input("What is the sanctioned number system called?",
+                                       "Name of number system", kDefaultNumberSystemName);
         const std::string name = answer ? trim(entryText(*answer)) : "";
         if (name.size() > static_cast<size_t>(kMaxNumberSystemLength)) {
             host.beep();
@@ -96,7 +100,8 @@ std::vector<std::string> summaryLines(const Creation& c) {
     const TournamentSetup& s = c.setup;
     std::vector<std::string> lines;
     lines.push_back(" Tournament Code            " + c.tournamentCode);
-    lines.push_back(c.options.doubleTournament ? " Tournament Code 2          " + c.partnerCode : "");
+    lines.push_back(c.options.doubleTournament ? " Tournament Code 2          " + c.partnerCode
+                                               : "");
     lines.push_back(" Tournament Name: " + s.tournamentName);
     lines.push_back("");
     lines.push_back(" Maximum number of rounds   " + std::to_string(s.maxRounds));
@@ -198,8 +203,8 @@ bool confirmCreationOptions(Creation& c, const CreationOptions& ticked, Host& ho
     c.options = ticked;
     c.setup.sanctioned = ticked.sanctioned ? 1 : 0;
     c.setup.ratingAdjusting = ticked.ratingAdjusting ? 1 : 0;
-    c.partnerCode = ticked.doubleTournament ? drawTournamentCode(host, c.tournamentCode)
-                                            : c.tournamentCode;
+    c.partnerCode =
+        ticked.doubleTournament ? drawTournamentCode(host, c.tournamentCode) : c.tournamentCode;
 
     const auto maxRounds = askMaxRounds(host, ticked.doubleTournament);
     if (!maxRounds) {
@@ -238,10 +243,9 @@ void cancelCreation(Creation& c) {
 }
 
 std::vector<std::string> creationCompleteLines(const Creation& c) {
-    const std::string codes =
-        c.options.doubleTournament
-            ? "Tournament Codes " + c.tournamentCode + " / " + c.partnerCode
-            : "Tournament Code " + c.tournamentCode;
+    const std::string codes = c.options.doubleTournament
+                                  ? "Tournament Codes " + c.tournamentCode + " / " + c.partnerCode
+                                  : "Tournament Code " + c.tournamentCode;
     return {"The default data files are ready.", codes + " (Please write it down)", "",
             "Important: Check the Setup item in the File menu as the first thing.",
             "You are then ready to pre-register or enroll players from the Edit menu. "};

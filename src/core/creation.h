@@ -19,11 +19,11 @@ inline constexpr const char* kDefaultNumberSystemName = "DCI-Number";
 
 // The five check boxes of the creation window.
 struct CreationOptions {
-    bool sanctioned = false;       // Check1
-    bool ratingAdjusting = false;  // Check2
-    bool doubleTournament = false; // Check3
-    bool pointConversion = false;  // Check4
-    bool ukScoring = false;        // Check5
+    bool sanctioned = false;        // Check1
+    bool ratingAdjusting = false;   // Check2
+    bool doubleTournament = false;  // Check3
+    bool pointConversion = false;   // Check4
+    bool ukScoring = false;         // Check5
 };
 
 enum class CreationStage {

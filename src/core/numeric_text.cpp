@@ -10,7 +10,9 @@
 namespace swissdraw {
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // True when s[i..] is digits (at least one when `required`), advancing i past them.
 bool digits(const std::string& s, size_t& i, bool required) {

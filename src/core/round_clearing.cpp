@@ -10,8 +10,12 @@ bool roundExists(const Tournament& t, int round) {
            round < static_cast<int>(t.schedule.size());
 }
 
-int lastTable(const Tournament& t) { return std::min(t.tablesInUseLimit(), t.tableCapacity()); }
-int lastPlayer(const Tournament& t) { return std::min(t.playerCount(), t.playerCapacity()); }
+int lastTable(const Tournament& t) {
+    return std::min(t.tablesInUseLimit(), t.tableCapacity());
+}
+int lastPlayer(const Tournament& t) {
+    return std::min(t.playerCount(), t.playerCapacity());
+}
 
 }  // namespace
 

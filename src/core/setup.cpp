@@ -3,7 +3,6 @@
 #include "core/entry_text.h"
 #include "core/numeric_text.h"
 #include "core/round_clearing.h"
-#include "core/status.h"
 #include "core/text.h"
 #include "core/tournament_files.h"
 #include "standings/standings.h"
@@ -21,13 +20,32 @@ struct FieldInfo {
 };
 
 constexpr std::array<FieldInfo, kSetupFieldCount> kFields = {{
-    {"Text1", 0},  {"Text2", 4},   {"Text3", 20},  {"Text4", 2},  {"Text5", 1},  {"Text6", 3},
-    {"Text17", 3}, {"Text7", 2},   {"Text8", 1},   {"Text9", 2},  {"Text10", 2}, {"Text15", 0},
-    {"Text16", 0}, {"Text11", 2},  {"Text12", 0},  {"Text13", 0}, {"Text14", 20}, {"Text19", 10},
+    {"Text1", 0},
+    {"Text2", 4},
+    {"Text3", 20},
+    {"Text4", 2},
+    {"Text5", 1},
+    {"Text6", 3},
+    {"Text17", 3},
+    {"Text7", 2},
+    {"Text8", 1},
+    {"Text9", 2},
+    {"Text10", 2},
+    {"Text15", 0},
+    {"Text16", 0},
+    {"Text11", 2},
+    {"Text12", 0},
+    {"Text13", 0},
+    {"Text14", 20},
+    {"Text19", 10},
 }};
 
-const char* yesNo(int value) { return value == 1 ? kYes : kNo; }
-std::string str(int value) { return std::to_string(value); }
+const char* yesNo(int value) {
+    return value == 1 ? kYes : kNo;
+}
+std::string str(int value) {
+    return std::to_string(value);
+}
 
 int effectivePlayerLimit(int limit, int maxPlayers) {
     return limit <= 0 || limit > maxPlayers ? maxPlayers : limit;
@@ -60,10 +78,11 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
     }
     if (t.currentRound == 1 && roundHasResults(t, 1)) {
         host.beep();
-        const Answer a = host.ask({"Match results have been entered for round 1",
-                                   "The only way to change the scoring system now",
-                                   "is to delete the results entered.", "", "Do you accept ?"},
-                                  Buttons::OkCancel, Icon::Question, "Late change of scoring system");
+        const Answer a =
+            host.ask({"Match results have been entered for round 1",
+                      "The only way to change the scoring system now",
+                      "is to delete the results entered.", "", "Do you accept ?"},
+                     Buttons::OkCancel, Icon::Question, "Late change of scoring system");
         if (a != Answer::Ok) {
             return Guard::Refused;
         }
@@ -166,8 +185,12 @@ std::vector<std::string> setupLabels(const Tournament& t) {
         uk ? " 10-0 for 2-0" : "Points for duel won",
         uk ? "   9-1 for 2-0 + draw" : "Points for duel drawn",
         uk ? "   8-2 for 2-1" : "Points for duel unfinished",
-        uk ? "   7-3 for incomplete victory" : conversion ? "Points for match won" : "",
-        uk ? "   5-5 for any match draw" : conversion ? "Points for match drawn" : "",
+        uk           ? "   7-3 for incomplete victory"
+        : conversion ? "Points for match won"
+                     : "",
+        uk           ? "   5-5 for any match draw"
+        : conversion ? "Points for match drawn"
+                     : "",
         conversion ? "Points for match unfinished" : "",
         "Points for bye",
         "Rating adjusting tournament",
@@ -179,8 +202,9 @@ std::vector<std::string> setupLabels(const Tournament& t) {
 
 std::string setupHint(const Tournament& t) {
     if (t.setup.pointConversion == 0 && t.setup.ukScoring == 0) {
-        return t.validationActive ? "Change point value for duel won to turn off match result validation."
-                                  : "Match result validation is only active if duel points are 3-1-0";
+        return t.validationActive
+                   ? "Change point value for duel won to turn off match result validation."
+                   : "Match result validation is only active if duel points are 3-1-0";
     }
     return "";
 }
@@ -292,10 +316,11 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
 
     // 1. A completed tournament is changed only on purpose.
     if (tournamentOver(t)) {
-        const Answer a = host.ask({"According to setup the tournament is completed.",
-                                   "Change of setup now should only be done if:",
-                                   "1. You increase number of rounds, or", "2. You just change name info."},
-                                  Buttons::OkCancel, Icon::Information, "");
+        const Answer a = host.ask(
+            {"According to setup the tournament is completed.",
+             "Change of setup now should only be done if:", "1. You increase number of rounds, or",
+             "2. You just change name info."},
+            Buttons::OkCancel, Icon::Information, "");
         if (a != Answer::Ok) {
             return stop(SetupField::None);
         }
@@ -314,7 +339,8 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // 3. Name.
     s.tournamentName = form[SetupField::Name];
 
-    // 4. Number of rounds; ending the tournament with the completed rounds takes back the round drawn.
+    // 4. Number of rounds; ending the tournament with the completed rounds takes back the round
+    // drawn.
     const auto rounds = wholeNumber(form[SetupField::Rounds]);
     if (!rounds) {
         return stop(SetupField::Rounds);
@@ -322,10 +348,9 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     int wanted = *rounds;
     if (t.currentRound > wanted && wanted == t.roundsCompleted) {
         const int round = t.currentRound;
-        const Answer a = host.ask(
-            {"Please confirm that the match program for round " + str(round),
-             "is no longer valid because the tournament ends now"},
-            Buttons::OkCancel, Icon::Question, "The tournament ends now");
+        const Answer a = host.ask({"Please confirm that the match program for round " + str(round),
+                                   "is no longer valid because the tournament ends now"},
+                                  Buttons::OkCancel, Icon::Question, "The tournament ends now");
         if (a != Answer::Ok) {
             form[SetupField::Rounds] = str(s.rounds);
             wanted = s.rounds;
@@ -444,9 +469,9 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // 13, 14.
     t.validationActive = validationRule(s);
     host.plain({"Changes successfully saved"});
-    refreshStatus(t);
+    // The status panel is refreshed by the caller (statusChanged).
     const bool written = writeSetupFile(t, host) && writeRoundFile(t, host);
-    return {written, SetupField::None};
+    return {written, SetupField::None, true};
 }
 
 }  // namespace swissdraw

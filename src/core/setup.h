@@ -43,9 +43,9 @@ int setupFieldLimit(SetupField field);
 
 struct SetupForm {
     std::array<std::string, kSetupFieldCount> text;
-    bool duelFieldsShown = true;   // rows 8 to 10
-    bool matchFieldsShown = false; // rows 11 to 13
-    bool playerLimitLocked = false;// row 2 shows PartnerCode (second tournament)
+    bool duelFieldsShown = true;     // rows 8 to 10
+    bool matchFieldsShown = false;   // rows 11 to 13
+    bool playerLimitLocked = false;  // row 2 shows PartnerCode (second tournament)
 
     std::string& operator[](SetupField f) { return text[static_cast<int>(f)]; }
     const std::string& operator[](SetupField f) const { return text[static_cast<int>(f)]; }
@@ -80,6 +80,7 @@ bool checkRoundsField(const Tournament& t, SetupForm& form);
 struct SetupSaveOutcome {
     bool saved = false;
     SetupField focus = SetupField::None;  // the field that stopped the save
+    bool statusChanged = false;           // the status panel is to be shown again
 };
 
 // "&Save": checks and takes over the fields in their fixed order, stopping at the first invalid

@@ -82,7 +82,9 @@ std::optional<std::vector<std::string>> readFields(const std::string& bytes) {
     return fields;
 }
 
-std::string countText(int count) { return count == 0 ? "" : std::to_string(count); }
+std::string countText(int count) {
+    return count == 0 ? "" : std::to_string(count);
+}
 
 void refuse(Host& host, std::vector<std::string> lines) {
     host.beep();
@@ -148,7 +150,8 @@ ImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
     const size_t perRecord = layout == ImportLayout::NameAndNumber ? 2 : 1;
     if (!fields || (fields->size() - 1) % perRecord != 0) {
         // The whole file is read before anything changes: the pre-registrations stay as they were.
-        refuse(host, {"There is someting wrong with the records", "Please correct, operation cancelled"});
+        refuse(host,
+               {"There is someting wrong with the records", "Please correct, operation cancelled"});
         return outcome;
     }
 
@@ -177,7 +180,8 @@ ImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
     outcome.imported = true;
     writePreRegFile(t, host);
 
-    std::vector<std::string> lines = {countText(outcome.accepted) + " Players successfully pre-registered"};
+    std::vector<std::string> lines = {countText(outcome.accepted) +
+                                      " Players successfully pre-registered"};
     if (outcome.bypassed > 0) {
         lines.push_back(countText(outcome.bypassed) + " records bypassed");
     }

@@ -14,7 +14,9 @@
 namespace swissdraw {
 namespace {
 
-std::string str(int value) { return std::to_string(value); }
+std::string str(int value) {
+    return std::to_string(value);
+}
 
 // The boxes as the window holds them: within their lengths, trimmed, no double quotes.
 PlayerEntry boxed(const PlayerEntry& e) {
@@ -22,7 +24,8 @@ PlayerEntry boxed(const PlayerEntry& e) {
             trim(entryText(e.rating, kMaxRatingBox))};
 }
 
-RegisterResult refused(RegisterBox focus = RegisterBox::None, InputProblem problem = InputProblem::None) {
+RegisterResult refused(RegisterBox focus = RegisterBox::None,
+                       InputProblem problem = InputProblem::None) {
     RegisterResult r;
     r.focus = focus;
     r.problem = problem;
@@ -39,7 +42,7 @@ RegisterResult inputRefusal(InputProblem problem) {
     const RegisterBox box = problem == InputProblem::NameTooShort       ? RegisterBox::Name
                             : problem == InputProblem::RatingNotNumeric ? RegisterBox::Rating
                             : problem == InputProblem::NoSuchPlayer     ? RegisterBox::PlayerNumber
-                                                                        : RegisterBox::SanctionNumber;
+                                                                    : RegisterBox::SanctionNumber;
     return refused(box, problem);
 }
 
@@ -90,7 +93,8 @@ bool storeEnrolledPlayer(Tournament& t, Host& host, int number) {
     return writePlayerFile(t, host);
 }
 
-int addPlayer(Tournament& t, const std::string& name, std::string sanctionNumber, int rating, int sysId) {
+int addPlayer(Tournament& t, const std::string& name, std::string sanctionNumber, int rating,
+              int sysId) {
     PlayerRecord r;
     r.number = t.playerCount() + 1;
     r.name = name;
@@ -110,12 +114,11 @@ void showDuplicateOfPlayer(Tournament& t, Host& host, const std::string& number,
 
 RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
     const bool odd = t.activeCount % 2 == 1;
-    const std::string prompt = std::string("A late enrolment may be handled in two ways:\n") + "\n" +
-                               "1. Delete the match program, enter the player\n" +
-                               "   and re-draw round 1\n" +
-                               (odd ? "2. Pair the bye with the late player\n"
-                                    : "2. Give the late player a bye\n") +
-                               "\nPlease make your choice";
+    const std::string prompt =
+        std::string("A late enrolment may be handled in two ways:\n") + "\n" +
+        "1. Delete the match program, enter the player\n" + "   and re-draw round 1\n" +
+        (odd ? "2. Pair the bye with the late player\n" : "2. Give the late player a bye\n") +
+        "\nPlease make your choice";
     const auto answer = host.input(prompt, "Late enrolment", "");
     const std::string choice = answer ? trim(*answer) : "";
     if (choice != "1" && choice != "2") {
@@ -202,7 +205,8 @@ bool preRegistrationRefused(const Tournament& t, Host& host) {
     }
     if (t.activeTournament == 2) {
         host.beep();
-        host.plain({"Sorry, pre-registration for tournament 2 in", "a double tournament is not possible"});
+        host.plain(
+            {"Sorry, pre-registration for tournament 2 in", "a double tournament is not possible"});
         return true;
     }
     return false;
@@ -551,7 +555,8 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         const int round = t.currentRound;
         clearRound(t, round);
         updateRounds(t, host);
-        host.plain({"OK, re-entry implemented", "Match program for round " + str(round) + " has been deleted"});
+        host.plain({"OK, re-entry implemented",
+                    "Match program for round " + str(round) + " has been deleted"});
         p.status = 0;
         ++t.activeCount;
         --t.setup.droppedCount;

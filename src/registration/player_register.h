@@ -1,6 +1,7 @@
 #pragma once
 // The register operations: pre-register, delete a pre-registration, enrol from the list, enrol by
-// keyboard (late enrolment included), change, delete or drop out, re-enter, and saving the register.
+// keyboard (late enrolment included), change, delete or drop out, re-enter, and saving the
+// register.
 //
 // Each operation checks its situation and its input first and changes nothing when it refuses.
 // Messages and confirmations go through the Host; the result says which box gets the focus and
@@ -28,16 +29,23 @@ struct PlayerEntry {
 };
 
 // Why an input was refused without a message (the window only moves the focus).
-enum class InputProblem { None, NameTooShort, NumberMissing, NumberNotOneOrTwo, RatingNotNumeric, NoSuchPlayer };
+enum class InputProblem {
+    None,
+    NameTooShort,
+    NumberMissing,
+    NumberNotOneOrTwo,
+    RatingNotNumeric,
+    NoSuchPlayer
+};
 
 enum class RegisterEvent {
     Refused,
     PreRegistered,
     PreRegistrationDeleted,
-    Enrolled,         // a normal enrolment, from the keyboard or the list
-    LateEnrolled,     // round 1 drawn: the player is paired with the bye or given the bye
-    RoundOneDeleted,  // late enrolment answer 1: round 1 must be drawn again; nobody enrolled
-    LateChoiceDropped,// late enrolment question not answered with 1 or 2
+    Enrolled,           // a normal enrolment, from the keyboard or the list
+    LateEnrolled,       // round 1 drawn: the player is paired with the bye or given the bye
+    RoundOneDeleted,    // late enrolment answer 1: round 1 must be drawn again; nobody enrolled
+    LateChoiceDropped,  // late enrolment question not answered with 1 or 2
     Changed,
     Deleted,
     ReEntered,

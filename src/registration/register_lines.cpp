@@ -8,7 +8,9 @@
 namespace swissdraw {
 namespace {
 
-std::string nameColumn(const std::string& name) { return nameFormat(name.substr(0, kNameWidth)); }
+std::string nameColumn(const std::string& name) {
+    return nameFormat(name.substr(0, kNameWidth));
+}
 
 std::string sanctionColumn(const Tournament& t, const std::string& number) {
     if (t.setup.sanctioned != 1 || trim(number).empty()) {
@@ -24,7 +26,8 @@ std::string ratingColumn(const Tournament& t, int rating) {
 }  // namespace
 
 std::string preRegistrationLine(const Tournament& t, const PreRegistration& p) {
-    return nameColumn(p.name) + " " + sanctionColumn(t, p.sanctionNumber) + ratingColumn(t, p.rating);
+    return nameColumn(p.name) + " " + sanctionColumn(t, p.sanctionNumber) +
+           ratingColumn(t, p.rating);
 }
 
 std::string playerLine(const Tournament& t, int number) {
@@ -52,7 +55,8 @@ std::vector<std::string> playerLines(const Tournament& t) {
     return lines;
 }
 
-bool preRegistrationBefore(const Tournament& t, const PreRegistration& a, const PreRegistration& b) {
+bool preRegistrationBefore(const Tournament& t, const PreRegistration& a,
+                           const PreRegistration& b) {
     const std::string la = preRegistrationLine(t, a), lb = preRegistrationLine(t, b);
     const std::string ka = lower(la), kb = lower(lb);
     return ka != kb ? ka < kb : la < lb;

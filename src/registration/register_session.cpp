@@ -6,7 +6,9 @@
 namespace swissdraw {
 namespace {
 
-std::string str(int value) { return std::to_string(value); }
+std::string str(int value) {
+    return std::to_string(value);
+}
 
 void emptyEntryBoxes(RegisterSession& s, const Tournament& t) {
     s.boxes.name.clear();
@@ -206,7 +208,8 @@ RegisterResult pressEnter(RegisterSession& s, Tournament& t, Host& host) {
     return finish(s, t, r);
 }
 
-RegisterResult doubleClickPreRegistration(RegisterSession& s, Tournament& t, Host& host, int index) {
+RegisterResult doubleClickPreRegistration(RegisterSession& s, Tournament& t, Host& host,
+                                          int index) {
     RegisterResult r = enrolPreRegistered(t, host, index, s.autoSave);
     if (r.event == RegisterEvent::Enrolled) {
         applyResult(s, t, r);
@@ -236,7 +239,8 @@ RegisterResult doubleClickPlayer(RegisterSession& s, Tournament& t, Host& host, 
     s.selectedPlayer = number;
     s.boxes.playerNumber = str(number);
     s.boxes.name = trim(line.substr(4, kNameWidth));
-    s.boxes.sanctionNumber = p.active() && line.size() > 28 ? trim(line.substr(28, 8)) : p.sanctionNumber;
+    s.boxes.sanctionNumber =
+        p.active() && line.size() > 28 ? trim(line.substr(28, 8)) : p.sanctionNumber;
     s.boxes.rating = str(p.rating);
     if (s.mode == RegisterMode::Delete || s.mode == RegisterMode::ReEntry) {
         return pressEnter(s, t, host);
@@ -264,6 +268,8 @@ void typePlayerNumber(RegisterSession& s, const Tournament& t, const std::string
     }
 }
 
-bool closeRegister(RegisterSession&, Tournament& t, Host& host) { return saveRegister(t, host); }
+bool closeRegister(RegisterSession&, Tournament& t, Host& host) {
+    return saveRegister(t, host);
+}
 
 }  // namespace swissdraw

@@ -9,7 +9,7 @@ namespace swissdraw::test {
 namespace {
 
 class Creating : public ::testing::Test {
-protected:
+  protected:
     // Runs a whole creation with the answers queued: name, then the OK questions, then Accept.
     std::optional<Creation> create(const std::string& name, const CreationOptions& options,
                                    std::vector<std::optional<std::string>> okAnswers,
@@ -63,15 +63,36 @@ TEST_F(Creating, SingleTournamentWithItsSummaryAndFiles) {
               "THIS NUMBER CAN NOT BE INCREASED LATER");
 
     EXPECT_EQ(file(code + "rund.dat"), crlf({"0", "0", "\"0\"", "\"" + code + "\"", "0"}));
-    EXPECT_EQ(file(code + "fast.dat"),
-              crlf({"\"Spring Open\"", "", "8", "0", "3", "3", "1", "0", "6", "998", "12", "0", "0",
-                    "1", "1", "", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(file(code + "fast.dat"), crlf({"\"Spring Open\"",
+                                             "",
+                                             "8",
+                                             "0",
+                                             "3",
+                                             "3",
+                                             "1",
+                                             "0",
+                                             "6",
+                                             "998",
+                                             "12",
+                                             "0",
+                                             "0",
+                                             "1",
+                                             "1",
+                                             "",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0"}));
     EXPECT_EQ(fileCount(), 2u);
     const Message& done = host.messages.back();
     EXPECT_EQ(done.title, "Tournament creation complete");
     EXPECT_EQ(done.lines, creationCompleteLines(*c));
     EXPECT_EQ(done.lines[1], "Tournament Code " + code + " (Please write it down)");
-    EXPECT_EQ(done.lines[4], "You are then ready to pre-register or enroll players from the Edit menu. ");
+    EXPECT_EQ(done.lines[4],
+              "You are then ready to pre-register or enroll players from the Edit menu. ");
     EXPECT_EQ(state.tournamentCode, code);
     EXPECT_FALSE(state.tournamentLoaded);
 }
@@ -119,7 +140,8 @@ TEST_F(Creating, AnswersAreAskedAgainOrCancel) {
         std::string answer;
         int maxRounds;
     };
-    for (const Case& k : {Case{"5", 8}, Case{"12.7", 12}, Case{"30", 20}, Case{"-4", 8}, Case{"1e9", 20}}) {
+    for (const Case& k :
+         {Case{"5", 8}, Case{"12.7", 12}, Case{"30", 20}, Case{"-4", 8}, Case{"1e9", 20}}) {
         host.type("Rounds Test");
         c = createTournament(host);
         host.type("x");  // not numeric: asked again
@@ -182,7 +204,8 @@ TEST_F(Creating, ScoringSystemsAndTheNumberSystem) {
     EXPECT_EQ(t.setup.ukScoring, 1);
     EXPECT_EQ(t.setup.pointConversion, 1);
     EXPECT_EQ(t.setup.duelWonPoints + t.setup.duelDrawnPoints + t.setup.matchWonPoints +
-                  t.setup.matchDrawnPoints, 0);
+                  t.setup.matchDrawnPoints,
+              0);
 
     // Too long is refused with a beep; empty gives the default.
     c = create("Sanctioned", {true, false, false, false, false}, {"8", "  EV 9  ", "998"},
@@ -206,7 +229,8 @@ TEST_F(Creating, DoubleTournamentWritesFourFiles) {
     EXPECT_EQ(file(first + "rund.dat"), crlf({"0", "0", "\"100\"", "\"" + second + "\"", "0"}));
     EXPECT_EQ(file(second + "rund.dat"), crlf({"0", "0", "\"100\"", "\"" + first + "\"", "2"}));
     EXPECT_EQ(file(first + "fast.dat"), file(second + "fast.dat"));
-    EXPECT_NE(host.prompts[1].find("Maximum number of rounds needed in each tournament"), std::string::npos);
+    EXPECT_NE(host.prompts[1].find("Maximum number of rounds needed in each tournament"),
+              std::string::npos);
     EXPECT_EQ(host.messages.back().lines[1],
               "Tournament Codes " + first + " / " + second + " (Please write it down)");
     EXPECT_EQ(state.tournamentCode, first);
@@ -218,7 +242,8 @@ TEST_F(Creating, CodesAreReproducibleAndNeverReuseARoundFile) {
     host.seed(99);
     EXPECT_EQ(drawTournamentCode(host), a);
 
-    // Its round file exists (in other case): the next code is drawn. A setup file alone does not count.
+    // Its round file exists (in other case): the next code is drawn. A setup file alone does not
+    // count.
     writeFileBytes(dir / (a.substr(0, 1) + a.substr(1) + "RUND.DAT"), "0\r\n");
     host.seed(99);
     EXPECT_NE(drawTournamentCode(host), a);

@@ -8,7 +8,7 @@ namespace swissdraw::test {
 namespace {
 
 class Setup : public RegisterFixture {
-protected:
+  protected:
     SetupSaveOutcome save() { return saveSetup(t, host, form); }
     void played(int players, int rounds, int total = 4) {
         t.setup.rounds = total;
@@ -222,7 +222,8 @@ TEST_F(Setup, EndingTheTournamentNowTakesBackTheRoundDrawn) {
     const Message& ask = host.messages[host.messages.size() - 3];
     EXPECT_EQ(ask.title, "The tournament ends now");
     EXPECT_EQ(ask.lines[0], "Please confirm that the match program for round 3");
-    EXPECT_EQ(host.shownTexts()[host.messages.size() - 2], "Match program for round 3 has been deleted");
+    EXPECT_EQ(host.shownTexts()[host.messages.size() - 2],
+              "Match program for round 3 has been deleted");
     EXPECT_EQ(t.currentRound, 2);
     EXPECT_EQ(t.setup.rounds, 2);
     EXPECT_TRUE(tournamentOver(t));
@@ -244,8 +245,9 @@ TEST_F(Setup, SanctionedSwitchAndItsFields) {
     form = showSetup(t);
     t.setup.numberSystemName = "DCI-Number";
     EXPECT_EQ(toggleSanctioned(t, host, form), SetupField::EventId);
-    EXPECT_EQ(host.shownTexts().back(),
-              "Players have been entered. / Please check that every player has / a valid DCI-Number.");
+    EXPECT_EQ(
+        host.shownTexts().back(),
+        "Players have been entered. / Please check that every player has / a valid DCI-Number.");
     EXPECT_EQ(form[SetupField::EventId], "");
     EXPECT_EQ(form[SetupField::NumberSystem], "DCI-Number");
     typeSetupField(form, SetupField::EventId, "EV-\"2026\"-long-event-number");

@@ -8,7 +8,7 @@ namespace swissdraw::test {
 namespace {
 
 class PlayerImport : public RegisterFixture {
-protected:
+  protected:
     void SetUp() override {
         RegisterFixture::SetUp();
         std::filesystem::create_directories(host.disketteDir);
@@ -34,14 +34,16 @@ protected:
 };
 
 TEST_F(PlayerImport, JustNamesReplaceThePreRegistrationsInListOrder) {
-    disk("y143\r\nDirk Stone\r\n\"Berg, Carl\"\r\n   Ann Lee   \r\nX\r\n" + std::string(30, 'Z') + "\r\n",
+    disk("y143\r\nDirk Stone\r\n\"Berg, Carl\"\r\n   Ann Lee   \r\nX\r\n" + std::string(30, 'Z') +
+             "\r\n",
          "ZrbPlay.DAT");
     const auto r = read();
     EXPECT_TRUE(r.imported);
     EXPECT_EQ(r.accepted, 4);
     EXPECT_EQ(r.bypassed, 1);
     EXPECT_EQ(host.shownTexts().back(),
-              "4 Players successfully pre-registered / 1 records bypassed / Please check list of players");
+              "4 Players successfully pre-registered / 1 records bypassed / Please check list of "
+              "players");
     ASSERT_EQ(t.preRegCount(), 4);
     EXPECT_EQ(t.preRegistrations[1].name, "Ann Lee");
     EXPECT_EQ(t.preRegistrations[2].name, "Berg, Carl");
@@ -71,13 +73,19 @@ TEST_F(PlayerImport, RefusalsLeaveEverythingAsItWas) {
         ImportLayout layout;
         std::string message;
     };
-    const std::string wrong = "There is someting wrong with the records / Please correct, operation cancelled";
+    const std::string wrong =
+        "There is someting wrong with the records / Please correct, operation cancelled";
     const Case cases[] = {
         {"empty file", "", ImportLayout::JustName, "File not found or drive A: not ready"},
-        {"blank lines only", "\r\n\r\n", ImportLayout::JustName, "File not found or drive A: not ready"},
-        {"other tournament", "Y144\r\nDirk Stone\r\n", ImportLayout::JustName, "Wrong tournament code"},
-        {"binary", std::string("\x7f" "ELF\0\x01\x02\"\xff\xfe", 10), ImportLayout::JustName,
+        {"blank lines only", "\r\n\r\n", ImportLayout::JustName,
+         "File not found or drive A: not ready"},
+        {"other tournament", "Y144\r\nDirk Stone\r\n", ImportLayout::JustName,
          "Wrong tournament code"},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\0\x01\x02\"\xff\xfe",
+                     10),
+         ImportLayout::JustName, "Wrong tournament code"},
         {"a name without its number at the end", "Y143\r\nDirk Stone,123456\r\nAnn Lee\r\n",
          ImportLayout::NameAndNumber, wrong},
         {"an unclosed quote", "Y143\r\n\"Dirk Stone\r\nAnn Lee\r\n", ImportLayout::JustName, wrong},
@@ -136,18 +144,21 @@ TEST_F(PlayerImport, ImportFillsAtMostTheCapacity) {
     EXPECT_EQ(r.bypassed, 5000 - 998);
     EXPECT_EQ(t.preRegCount(), 998);
     EXPECT_EQ(host.shownTexts().back(),
-              "998 Players successfully pre-registered / 4002 records bypassed / Please check list of players");
+              "998 Players successfully pre-registered / 4002 records bypassed / Please check list "
+              "of players");
 }
 
 TEST_F(PlayerImport, WindowTextsAndGuard) {
     load(true, false);
     EXPECT_EQ(playerImportExplanation(t)[6], "Player record    Name, DCI-Number");
-    EXPECT_EQ(playerImportWarning(t, ImportLayout::NameAndNumber), "DCI-Number is not validated. Must be correct.");
+    EXPECT_EQ(playerImportWarning(t, ImportLayout::NameAndNumber),
+              "DCI-Number is not validated. Must be correct.");
     EXPECT_EQ(playerImportWarning(t, ImportLayout::JustName), "");
     EXPECT_TRUE(openPlayerImport(t, host));
     t.currentRound = 1;
     EXPECT_FALSE(openPlayerImport(t, host));
-    EXPECT_EQ(host.shownTexts().back(), "You can not pre-register players now. / The tournament has started.");
+    EXPECT_EQ(host.shownTexts().back(),
+              "You can not pre-register players now. / The tournament has started.");
     t.tournamentLoaded = false;
     EXPECT_FALSE(openPlayerImport(t, host));
     EXPECT_EQ(host.shownTexts().back(), "No tournament is active");

@@ -14,7 +14,8 @@ using Register = RegisterFixture;
 TEST_F(Register, LinesPutNumbersAndRatingsInTheirColumns) {
     load(true, true);
     enrol("Dirk Stone", "123456");
-    ASSERT_EQ(preRegisterPlayer(t, host, {"Ann Lee", "1", "1750"}).event, RegisterEvent::PreRegistered);
+    ASSERT_EQ(preRegisterPlayer(t, host, {"Ann Lee", "1", "1750"}).event,
+              RegisterEvent::PreRegistered);
 
     const std::string pre = preRegistrationLine(t, t.preRegistrations[1]);
     EXPECT_EQ(pre, "Ann Lee                   JOE001 1750");
@@ -67,7 +68,8 @@ TEST_F(Register, InputRulesRefuseByFocusOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry.name + "|" + c.entry.number + "|" + c.entry.rating);
-        for (const auto& r : {preRegisterPlayer(t, host, c.entry), enrolPlayer(t, host, c.entry, true)}) {
+        for (const auto& r :
+             {preRegisterPlayer(t, host, c.entry), enrolPlayer(t, host, c.entry, true)}) {
             EXPECT_EQ(r.event, RegisterEvent::Refused);
             EXPECT_EQ(r.problem, c.problem);
             EXPECT_EQ(r.focus, c.focus);
@@ -123,9 +125,10 @@ TEST_F(Register, PreRegistrationDuplicatesAreShownAndSelected) {
     auto r = preRegisterPlayer(t, host, {"Bo Ek", " 654321 ", ""});
     EXPECT_EQ(r.event, RegisterEvent::Refused);
     EXPECT_EQ(r.selectPreReg, 1);
-    EXPECT_EQ(host.shownTexts().back(),
-              "DCI-Number 654321 is already pre-registered for / Ann Lee                   654321 /  / "
-              "Please delete the pre-registration or enter / the correct DCI-Number");
+    EXPECT_EQ(
+        host.shownTexts().back(),
+        "DCI-Number 654321 is already pre-registered for / Ann Lee                   654321 /  / "
+        "Please delete the pre-registration or enter / the correct DCI-Number");
     r = preRegisterPlayer(t, host, {"Bo Ek", "123456", ""});
     EXPECT_EQ(r.selectPlayer, 1);
     EXPECT_EQ(host.shownTexts().back(),
@@ -171,15 +174,16 @@ TEST_F(Register, SubstituteNumbersAtPreRegistrationAndEnrolment) {
     };
     t.setup.nextJoeNumber = 12;
     t.setup.nextTempNumber = 100;
-    const Case cases[] = {{"12345", "12345"}, {"12345678", "12345678"}, {"1", "JOE012"},
-                          {"2", "TEMP100"},   {"1234", "TEMP101"},      {"", "TEMP102"},
+    const Case cases[] = {{"12345", "12345"},    {"12345678", "12345678"}, {"1", "JOE012"},
+                          {"2", "TEMP100"},      {"1234", "TEMP101"},      {"", "TEMP102"},
                           {"AB12345", "TEMP103"}};
     for (const auto& c : cases) {
         PreRegistration p;
         p.name = "Pre " + c.preRegNumber;
         p.sanctionNumber = c.preRegNumber;
         t.preRegistrations.push_back(p);
-        ASSERT_EQ(enrolPreRegistered(t, host, t.preRegCount(), false).event, RegisterEvent::Enrolled);
+        ASSERT_EQ(enrolPreRegistered(t, host, t.preRegCount(), false).event,
+                  RegisterEvent::Enrolled);
         EXPECT_EQ(t.player(t.playerCount()).sanctionNumber, c.expected) << c.preRegNumber;
     }
     // Typed "2" after TEMP99 gives the next JOE number.
@@ -236,11 +240,13 @@ TEST_F(Register, AutoSaveDecidesWhatEnrolmentWrites) {
     EXPECT_FALSE(exists("fast.dat"));
     // With Auto Save on again the file catches up as a whole, never with a line out of place.
     enrol("Carl Berg", "333333", true);
-    EXPECT_EQ(file("delt.dat"), crlf({"1,\"Ann Lee\",0,0,0,\"111111\"", "2,\"Bo Ek\",0,0,0,\"JOE001\"",
-                                      "3,\"Carl Berg\",0,0,0,\"333333\""}));
+    EXPECT_EQ(file("delt.dat"),
+              crlf({"1,\"Ann Lee\",0,0,0,\"111111\"", "2,\"Bo Ek\",0,0,0,\"JOE001\"",
+                    "3,\"Carl Berg\",0,0,0,\"333333\""}));
     EXPECT_TRUE(exists("fast.dat"));
     enrol("Dan Holm", "444444", true);
-    EXPECT_EQ(file("delt.dat").substr(file("delt.dat").size() - 29), "4,\"Dan Holm\",0,0,0,\"444444\"\r\n");
+    EXPECT_EQ(file("delt.dat").substr(file("delt.dat").size() - 29),
+              "4,\"Dan Holm\",0,0,0,\"444444\"\r\n");
 }
 
 TEST_F(Register, CapacityRefusal) {
@@ -270,9 +276,11 @@ TEST_F(Register, LateEnrolmentWithAnOddFieldPairsTheBye) {
     const auto r = enrolPlayer(t, host, {"Late Comer", "", ""}, false);
     ASSERT_EQ(r.event, RegisterEvent::LateEnrolled);
     EXPECT_EQ(r.selectPlayer, 8);
-    EXPECT_EQ(host.prompts.back(),
-              "A late enrolment may be handled in two ways:\n\n1. Delete the match program, enter the "
-              "player\n   and re-draw round 1\n2. Pair the bye with the late player\n\nPlease make your choice");
+    EXPECT_EQ(
+        host.prompts.back(),
+        "A late enrolment may be handled in two ways:\n\n1. Delete the match program, enter the "
+        "player\n   and re-draw round 1\n2. Pair the bye with the late player\n\nPlease make your "
+        "choice");
     EXPECT_EQ(t.scheduleOf(1, bye).opponent, 8);
     EXPECT_EQ(t.scheduleOf(1, bye).matchPointsAwarded, 0);
     EXPECT_EQ(t.scheduleOf(1, 8).opponent, bye);
@@ -291,7 +299,8 @@ TEST_F(Register, LateEnrolmentWithAnEvenFieldGivesTheBye) {
     enrolMany(6);
     draw();
     host.type("2");
-    ASSERT_EQ(enrolPlayer(t, host, {"Late Comer", "", "1900"}, true).event, RegisterEvent::LateEnrolled);
+    ASSERT_EQ(enrolPlayer(t, host, {"Late Comer", "", "1900"}, true).event,
+              RegisterEvent::LateEnrolled);
     EXPECT_NE(host.prompts.back().find("2. Give the late player a bye"), std::string::npos);
     EXPECT_EQ(t.scheduleOf(1, 7).opponent, kByeOpponent);
     EXPECT_EQ(t.scheduleOf(1, 7).matchPointsAwarded, t.setup.byePoints);
@@ -308,7 +317,8 @@ TEST_F(Register, LateEnrolmentAnswerOneTakesBackRoundOne) {
     EXPECT_EQ(t.currentRound, 0);
     EXPECT_FALSE(t.table(1, 1).inUse());
     EXPECT_EQ(host.shownTexts().back(),
-              "Match program for round 1 has been deleted / Please enter the late player and make a new draw");
+              "Match program for round 1 has been deleted / Please enter the late player and make "
+              "a new draw");
     EXPECT_EQ(file("rund.dat").substr(0, 6), "0\r\n0\r\n");
     EXPECT_EQ(file("kamp.dat").find_first_not_of("0\r\n"), std::string::npos)
         << "the stored match program no longer holds the draw";
@@ -324,7 +334,8 @@ TEST_F(Register, LateEnrolmentAnswerOneTakesBackRoundOne) {
         EXPECT_EQ(r.focus, RegisterBox::Name);
     }
     host.type(std::nullopt);
-    EXPECT_EQ(enrolPlayer(t, host, {"Other", "", ""}, true).event, RegisterEvent::LateChoiceDropped);
+    EXPECT_EQ(enrolPlayer(t, host, {"Other", "", ""}, true).event,
+              RegisterEvent::LateChoiceDropped);
     EXPECT_EQ(t.playerCount(), 7);
     EXPECT_EQ(t.currentRound, 1);
 }
@@ -440,7 +451,8 @@ TEST_F(Register, ReEntryCases) {
     deletePlayer(t, host, "1");
     host.answer(Answer::Ok);
     EXPECT_EQ(reEnterPlayer(t, host, "1").event, RegisterEvent::ReEntered);
-    EXPECT_EQ(host.messages[host.messages.size() - 2].lines, std::vector<std::string>{"Please confirm"});
+    EXPECT_EQ(host.messages[host.messages.size() - 2].lines,
+              std::vector<std::string>{"Please confirm"});
     EXPECT_EQ(host.shownTexts().back(), "OK, re-entry implemented");
     EXPECT_EQ(t.setup.deletedCount, 0);
 

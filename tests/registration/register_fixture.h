@@ -16,7 +16,7 @@
 namespace swissdraw::test {
 
 class RegisterFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { load(false, false); }
 
     void load(bool sanctioned, bool rated) {

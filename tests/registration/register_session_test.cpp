@@ -52,7 +52,8 @@ TEST_F(RegisterWindow, DoubleClicksAndRightClicks) {
     RegisterSession s;
     openRegister(s, t, host);
     EXPECT_EQ(s.instruction.front(), "DblClick pre-registered players to enroll.");
-    EXPECT_EQ(doubleClickPlayer(s, t, host, 1).event, RegisterEvent::Refused) << "ignored in Enrol mode";
+    EXPECT_EQ(doubleClickPlayer(s, t, host, 1).event, RegisterEvent::Refused)
+        << "ignored in Enrol mode";
 
     EXPECT_EQ(doubleClickPreRegistration(s, t, host, 1).event, RegisterEvent::Enrolled);
     EXPECT_EQ(t.player(3).name, "Carl Berg");
