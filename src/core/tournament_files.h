@@ -4,7 +4,8 @@
 //
 // Readers never leave the tables half-changed: a file is parsed in full first and taken over only
 // when it is read as the format says. Writers replace their file atomically; a writer that fails
-// shows a message naming the file and returns false, leaving the old file and the tables as they were.
+// shows a message naming the file and returns false, leaving the old file and the tables as they
+// were.
 
 #include <string>
 
@@ -13,8 +14,11 @@
 
 namespace swissdraw {
 
-// Builds the eight file names from TournamentCode (upper case).
+// Builds the eight file names from TournamentCode (upper case). A code that is not a letter and a
+// number 100 to 999 gives no names, so no other text can become part of a path.
 void setFileNames(Tournament& t);
+// One letter A to Z (either case) followed by a number 100 to 999.
+bool isTournamentCode(const std::string& code);
 // Full path of a file of the data directory.
 std::string dataPath(Host& host, const std::string& fileName);
 
