@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/csv_reader.h"
+#include "core/file_reporting.h"
 #include "core/status.h"
 #include "core/text.h"
 #include "core/tournament_files.h"
@@ -11,6 +12,21 @@
 
 namespace swissdraw {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The tournament name of a setup file: its first value; empty when it cannot be read.
+std::string firstTextOf(Host& host, const std::string& fileName) {
+    const FileContents file = loadTournamentFile(host, fileName);
+    std::string text;
+    if (file.status == ReadStatus::Ok) {
+        CsvReader reader(file.bytes);
+        reader.text(text);
+    }
+    return text;
+}
+
+}  // namespace
 
 void startUp(Tournament& t) {
     t.guestRating = kGuestRating;
@@ -39,7 +55,7 @@ std::vector<std::string> listTournaments(Host& host) {
         }
         const std::string code = upper(name.substr(0, 4));
         // The file read is always the code followed by the fixed suffix.
-        const std::string title = readFirstText(dataPath(host, name.substr(0, 4) + "fast.dat"));
+        const std::string title = firstTextOf(host, name.substr(0, 4) + "fast.dat");
         entries.push_back(code + " " + title);
     }
     if (entries.empty()) {
@@ -72,17 +88,25 @@ namespace {
 enum class PartnerCheck { Ready, NotComplete, Unreadable };
 
 PartnerCheck checkPartner(const Tournament& t, Host& host) {
-    const auto round = readValues(dataPath(host, t.partnerCode + "rund.dat"), 2);
-    const auto setup = readValues(dataPath(host, t.partnerCode + "fast.dat"), 3);
-    if (!round || !setup) {
+    if (!isTournamentCode(t.partnerCode)) {
         return PartnerCheck::Unreadable;
     }
-    const auto completed = toInt((*round)[1]);
-    const auto rounds = toInt((*setup)[2]);
-    if (!completed || !rounds) {
+    const std::string partner = upper(t.partnerCode);
+    const FileContents round = loadTournamentFile(host, partner + "rund.dat");
+    const FileContents setup = loadTournamentFile(host, partner + "fast.dat");
+    if (round.status != ReadStatus::Ok || setup.status != ReadStatus::Ok) {
         return PartnerCheck::Unreadable;
     }
-    return *rounds == *completed ? PartnerCheck::Ready : PartnerCheck::NotComplete;
+    CsvReader roundReader(round.bytes);
+    CsvReader setupReader(setup.bytes);
+    int currentRound = 0, completed = 0, rounds = 0;
+    std::string name, numberSystem;
+    if (!roundReader.integer(currentRound, -32768, 32767) ||
+        !roundReader.integer(completed, -32768, 32767) || !setupReader.text(name) ||
+        !setupReader.text(numberSystem) || !setupReader.integer(rounds, -32768, 32767)) {
+        return PartnerCheck::Unreadable;
+    }
+    return rounds == completed ? PartnerCheck::Ready : PartnerCheck::NotComplete;
 }
 
 void doubleTournamentFatal(Host& host) {
@@ -113,7 +137,7 @@ void startTournament(Tournament& t, Host& host) {
             case PartnerCheck::Ready:
                 break;
         }
-        if (!readRoundFile(t, host) || !readSetupFile(t, host, /*fatalOnFailure=*/false)) {
+        if (!readRoundFile(t, host) || !readSetupFile(t, host, /*quiet=*/true)) {
             t.tournamentLoaded = false;
             doubleTournamentFatal(host);
             return;
