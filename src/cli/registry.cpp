@@ -4,6 +4,7 @@ namespace swissdraw::cli {
 
 Registry& buildRegistry(Registry& registry) {
     addTournamentCommands(registry);
+    addDrawCommands(registry);
     return registry;
 }
 
