@@ -36,8 +36,9 @@ bool writeTotalsFile(Tournament& t, Host& host);
 
 // Reads the round file into the state and sets TournamentLoaded; false when it cannot be read.
 bool readRoundFile(Tournament& t, Host& host);
-// Reads and normalises the setup file. On failure: the fatal message, endProgram(), false.
-bool readSetupFile(Tournament& t, Host& host);
+// Reads and normalises the setup file. On failure: the fatal message, endProgram(), false; with
+// `quiet` the caller reports the failure itself and nothing is shown.
+bool readSetupFile(Tournament& t, Host& host, bool quiet = false);
 // Reads the player, pre-registration, match program and schedule files; reports as the format
 // says and clears TournamentLoaded on a fatal file error.
 void readTournamentTables(Tournament& t, Host& host);

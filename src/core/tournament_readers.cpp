@@ -43,11 +43,14 @@ bool readRoundFile(Tournament& t, Host& host) {
     return true;
 }
 
-bool readSetupFile(Tournament& t, Host& host) {
+bool readSetupFile(Tournament& t, Host& host, bool quiet) {
     const FileContents file = loadTournamentFile(host, t.files.setup);
     TournamentSetup setup = t.setup;
     std::string error;
     if (file.status != ReadStatus::Ok || !parseSetupFile(file.bytes, setup, error)) {
+        if (quiet) {
+            return false;
+        }
         host.beep();
         showFatalFileError(host, {"Tournament setup not found", "The program must stop"});
         host.endProgram();

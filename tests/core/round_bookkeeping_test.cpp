@@ -32,9 +32,7 @@ class BusyWatchingHost : public ScriptedHost {
 class RoundBookkeeping : public ::testing::Test {
   protected:
     RoundBookkeeping() : host(dir.path()) {
-        for (const auto& entry : fs::directory_iterator(fs::path(SWISSDRAW_TEST_DATA) / "y143")) {
-            fs::copy_file(entry.path(), dir / entry.path().filename().string());
-        }
+        test::copyFixture("y143", dir.path());
     }
     void load(const std::string& counters = "") {
         if (!counters.empty()) {

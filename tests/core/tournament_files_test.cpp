@@ -23,9 +23,7 @@ const char* const kSuffixes[] = {"fast.dat", "delt.dat", "delt.pre",
 class TournamentFiles : public ::testing::Test {
   protected:
     TournamentFiles() : host(dir.path()) {
-        for (const auto& entry : fs::directory_iterator(fs::path(SWISSDRAW_TEST_DATA) / "y143")) {
-            fs::copy_file(entry.path(), dir / entry.path().filename().string());
-        }
+        test::copyFixture("y143", dir.path());
         t.tournamentCode = "Y143";
         setFileNames(t);
     }

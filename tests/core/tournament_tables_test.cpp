@@ -205,6 +205,22 @@ TEST_F(TournamentTables, DamagedFilesAreReportedAndChangeNothing) {
     }
 }
 
+TEST_F(TournamentTables, BeforeTheFirstDrawAShortMatchFileLeavesTheTablesEmpty) {
+    // Players enrolled after the setup wrote the round files: the files are too short for them.
+    put("Y143rund.dat", crlf({"0", "0", "0", "\"Y143\"", "0"}));
+    const std::string match = file("Y143kamp.dat");
+    const std::string schedule = file("Y143skem.dat");
+    put("Y143kamp.dat", match.substr(0, match.size() / 2));
+    put("Y143skem.dat", schedule.substr(0, schedule.size() / 2));
+    readHeader();
+    readTournamentTables(t, host);
+    EXPECT_TRUE(t.tournamentLoaded);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(t.playerCount(), 9);
+    EXPECT_FALSE(t.table(1, 1).inUse());  // nothing half read
+    EXPECT_EQ(t.scheduleOf(1, 1).opponent, 0);
+}
+
 TEST_F(TournamentTables, ByeInTheMatchProgramAndExtraValuesAreAccepted) {
     std::string match = file("Y143kamp.dat");
     // Table 4, field 3 (PlayerTwo), round 1 starts at line (3 * 6 + 2) * 8.
@@ -339,6 +355,8 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     EXPECT_EQ(gone.messages[1].lines.front(), "Could not write the file Y143delt.pre");
     EXPECT_EQ(gone.messages[5].lines.front(), "Could not write the file Y143slut.dat");
     EXPECT_EQ(gone.messages[5].lines[1], "No such file or directory");
+    EXPECT_FALSE(appendPlayerLine(t, gone, 1));
+    EXPECT_EQ(gone.messages.back().lines.front(), "Could not write the file Y143delt.dat");
 }
 
 TEST_F(TournamentTables, AppendedPlayerLineGoesToTheEndInPlace) {

@@ -1,9 +1,11 @@
-#include "core/file_formats.h"
+// Parsing the bytes of each tournament file into new values, checked against the ranges the rest
+// of the program relies on.
 
 #include <algorithm>
 
 #include "core/csv_reader.h"
-#include "core/csv_writer.h"
+#include "core/file_fields.h"
+#include "core/file_formats.h"
 #include "core/text.h"
 #include "core/tournament_files.h"
 
@@ -14,50 +16,6 @@ constexpr long long kI16Min = -32768;
 constexpr long long kI16Max = 32767;
 constexpr long long kI32Min = -2147483648LL;
 constexpr long long kI32Max = 2147483647LL;
-constexpr int kMatchFields = 6;
-constexpr int kScheduleFields = 2;
-
-int matchField(const TableEntry& e, int field) {
-    switch (field) {
-        case 1:
-            return e.tableNumber;
-        case 2:
-            return e.playerOne;
-        case 3:
-            return e.playerTwo;
-        case 4:
-            return e.playerOneResult;
-        case 5:
-            return e.playerTwoResult;
-        default:
-            return e.duelsDrawn;
-    }
-}
-
-int& matchField(TableEntry& e, int field) {
-    switch (field) {
-        case 1:
-            return e.tableNumber;
-        case 2:
-            return e.playerOne;
-        case 3:
-            return e.playerTwo;
-        case 4:
-            return e.playerOneResult;
-        case 5:
-            return e.playerTwoResult;
-        default:
-            return e.duelsDrawn;
-    }
-}
-
-int scheduleField(const ScheduleEntry& e, int field) {
-    return field == 1 ? e.opponent : e.matchPointsAwarded;
-}
-
-int& scheduleField(ScheduleEntry& e, int field) {
-    return field == 1 ? e.opponent : e.matchPointsAwarded;
-}
 
 // A player number of the match program or schedule: a player of the file, 0 or the bye.
 bool readPlayerNumber(CsvReader& reader, int playerCount, int& out, std::string& error) {
@@ -106,137 +64,6 @@ bool isBlank(const std::string& s) {
 }
 
 }  // namespace
-
-int storedRating(const Tournament& t, int rating) {
-    return (t.setup.ratingAdjusting == 1 && rating == 0) ? t.guestRating : rating;
-}
-
-std::string formatSetupFile(const TournamentSetup& s) {
-    CsvWriter w;
-    w.text(s.tournamentName).endLine();
-    w.text(s.numberSystemName).endLine();
-    for (int value :
-         {s.rounds, s.pointConversion, s.duelsPerMatch, s.duelWonPoints, s.duelDrawnPoints,
-          s.duelUnfinishedPoints, s.byePoints, s.maxPlayers, s.maxRounds, s.ratingAdjusting,
-          s.sanctioned, s.nextJoeNumber, s.nextTempNumber}) {
-        w.integer(value).endLine();
-    }
-    w.text(s.eventId).endLine();
-    for (int value : {s.matchWonPoints, s.matchDrawnPoints, s.matchUnfinishedPoints, s.ukScoring,
-                      s.orderedPairingCount, s.deletedCount, s.droppedCount}) {
-        w.integer(value).endLine();
-    }
-    return w.data();
-}
-
-std::string formatPlayerLine(const Tournament& t, int number) {
-    const PlayerRecord& p = t.players[number];
-    CsvWriter w;
-    w.integer(p.number)
-        .text(p.name)
-        .integer(storedRating(t, p.rating))
-        .integer(p.status)
-        .integer(p.sysId)
-        .text(p.sanctionNumber)
-        .endLine();
-    return w.data();
-}
-
-std::string formatPlayerFile(const Tournament& t) {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(t.playerCount()) * 48);
-    for (int p = 1; p <= t.playerCount(); ++p) {
-        bytes += formatPlayerLine(t, p);
-    }
-    return bytes;
-}
-
-std::string formatPreRegFile(const Tournament& t) {
-    CsvWriter w;
-    for (int i = 1; i <= t.preRegCount(); ++i) {
-        const PreRegistration& e = t.preRegistrations[i];
-        w.text(trim(e.name))
-            .text(rightAlign(e.rating, 4))
-            .integer(e.sysId)
-            .text(trim(e.sanctionNumber))
-            .endLine();
-    }
-    return w.data();
-}
-
-std::string formatMatchProgramFile(const Tournament& t) {
-    const int tables = t.tablesInUseLimit();
-    const int rounds = t.maxRounds();
-    CsvWriter w;
-    w.reserve(static_cast<size_t>(tables) * kMatchFields * rounds * 4);
-    for (int table = 1; table <= tables; ++table) {
-        for (int field = 1; field <= kMatchFields; ++field) {
-            for (int r = 1; r <= rounds; ++r) {
-                int value = 0;
-                if (r < static_cast<int>(t.matchProgram.size()) &&
-                    table < static_cast<int>(t.matchProgram[r].size())) {
-                    value = matchField(t.matchProgram[r][table], field);
-                }
-                w.integer(value).endLine();
-            }
-        }
-    }
-    return w.data();
-}
-
-std::string formatScheduleFile(const Tournament& t) {
-    const int players = t.playerCount();
-    const int rounds = t.maxRounds();
-    CsvWriter w;
-    w.reserve(static_cast<size_t>(players) * kScheduleFields * rounds * 4);
-    for (int p = 1; p <= players; ++p) {
-        for (int field = 1; field <= kScheduleFields; ++field) {
-            for (int r = 1; r <= rounds; ++r) {
-                int value = 0;
-                if (r < static_cast<int>(t.schedule.size()) &&
-                    p < static_cast<int>(t.schedule[r].size())) {
-                    value = scheduleField(t.schedule[r][p], field);
-                }
-                w.integer(value).endLine();
-            }
-        }
-    }
-    return w.data();
-}
-
-std::string formatRoundFile(const Tournament& t) {
-    CsvWriter w;
-    w.integer(t.currentRound).endLine();
-    w.integer(t.roundsCompleted).endLine();
-    if (t.playerLimitQuoted) {
-        w.quotedInteger(t.playerLimit).endLine();
-    } else {
-        w.integer(t.playerLimit).endLine();
-    }
-    w.text(t.partnerCode).endLine();
-    w.integer(t.activeTournament).endLine();
-    return w.data();
-}
-
-std::string formatTotalsFile(const Tournament& t) {
-    CsvWriter w;
-    const int positions = std::min(t.playerCount(), static_cast<int>(t.standings.size()) - 1);
-    for (int pos = 1; pos <= positions; ++pos) {
-        const StandingsRow& row = t.standings[pos];
-        if (row.playerNo <= 0 || row.playerNo > t.playerCount() ||
-            !t.players[row.playerNo].active()) {
-            continue;
-        }
-        w.integer(row.playerNo)
-            .real(row.matchPoints)
-            .real(row.resistance)
-            .real(row.matchRatio)
-            .real(row.duelsWon)
-            .real(row.duelRatio)
-            .endLine();
-    }
-    return w.data();
-}
 
 bool parseRoundFile(std::string_view bytes, RoundFileValues& out, std::string& error) {
     CsvReader r(bytes);
@@ -398,9 +225,9 @@ bool parseMatchProgramFile(std::string_view bytes, int playerCount, int maxRound
     const int tables = playerCount / 2;
     CsvReader r(bytes);
     for (int tableNo = 1; tableNo <= tables; ++tableNo) {
-        for (int field = 1; field <= kMatchFields; ++field) {
+        for (int field = 1; field <= kMatchFieldCount; ++field) {
             for (int round = 1; round <= maxRounds; ++round) {
-                int& value = matchField(table[round][tableNo], field);
+                int& value = table[round][tableNo].*kMatchFields[field];
                 if (field == 1) {
                     if (!r.integer(value, 0, tables)) {
                         error = r.error();
@@ -423,9 +250,9 @@ bool parseScheduleFile(std::string_view bytes, int playerCount, int maxRounds, S
                        std::string& error) {
     CsvReader r(bytes);
     for (int p = 1; p <= playerCount; ++p) {
-        for (int field = 1; field <= kScheduleFields; ++field) {
+        for (int field = 1; field <= kScheduleFieldCount; ++field) {
             for (int round = 1; round <= maxRounds; ++round) {
-                int& value = scheduleField(table[round][p], field);
+                int& value = table[round][p].*kScheduleFields[field];
                 const bool ok = field == 1 ? readPlayerNumber(r, playerCount, value, error)
                                            : readI16(r, value, error);
                 if (!ok) {

@@ -1,0 +1,11 @@
+#include "cli/command.h"
+
+namespace swissdraw::cli {
+
+Registry& buildRegistry(Registry& registry) {
+    addTournamentCommands(registry);
+    addDrawCommands(registry);
+    return registry;
+}
+
+}  // namespace swissdraw::cli
