@@ -51,9 +51,10 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return bytes;
 }
 
-// Lines ended by CR, LF or CR LF; a line holding only blanks (or the end-of-file mark of old
-// editors) is no record.
-std::vector<std::string> recordLines(const std::string& bytes) {
+// Lines ended by CR, LF or CR LF, up to the end-of-file mark old editors write (Ctrl-Z); a line
+// holding only blanks is no record.
+std::vector<std::string> recordLines(const std::string& file) {
+    const std::string bytes = file.substr(0, file.find('\x1A'));
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -62,7 +63,7 @@ std::vector<std::string> recordLines(const std::string& bytes) {
             end = bytes.size();
         }
         std::string line = bytes.substr(start, end - start);
-        if (line.find_first_not_of(" \t\x1A") != std::string::npos) {
+        if (line.find_first_not_of(" \t") != std::string::npos) {
             lines.push_back(std::move(line));
         }
         start = end + 1;
