@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "results/result_grid.h"
 #include "results/round_fixture.h"
 #include "support/scripted_host.h"
@@ -65,6 +67,22 @@ TEST_F(ResultEntry, ConversionGridShowsPointsNotDuels) {
     EXPECT_TRUE(enter("2", "2", "1", "0").stored);
     EXPECT_EQ(session.grid[1], "  2  6-2  P3 - P4");
     EXPECT_EQ(session.selectedLine, 1);
+}
+
+TEST_F(ResultEntry, AutoSaveWritesEachResultAndSaveAndExitTheRound) {
+    start(Scoring::ValidatedPoints);
+    EXPECT_EQ(setAutoSave(session, false).focus, EntryFocus::TableBox);
+    EXPECT_TRUE(enter("1", "6", "3").stored);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Y143kamp.dat"));
+    setAutoSave(session, true);
+    EXPECT_TRUE(enter("2", "6", "3").stored);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Y143kamp.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Y143skem.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Y143rund.dat"));
+    EXPECT_TRUE(saveAndExit(t, host, session).closed);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Y143rund.dat"));
+    EXPECT_EQ(t.currentRound, 1);
+    EXPECT_EQ(t.roundsCompleted, 0);
 }
 
 TEST_F(ResultEntry, OpenNeedsALoadedTournamentWithARound) {

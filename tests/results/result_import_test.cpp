@@ -14,7 +14,7 @@ using test::Scoring;
 
 // Ten players, player 10 deleted: tables 1..4 in use in round 1, table 5 free.
 class ResultImport : public ::testing::Test {
-protected:
+  protected:
     void start(Scoring scoring, int players = 10) {
         t = test::loadedTournament(players, scoring);
         if (players == 10) {
@@ -42,8 +42,8 @@ TEST_F(ResultImport, StoresValidRecordsAndListsTheRefusedOnes) {
     EXPECT_EQ(outcome.recorded, 3);
     EXPECT_EQ(outcome.errors, (std::vector<std::string>{"Result error 3 2 1", "Result error 5 6 3",
                                                         "Result error 12 3 1"}));
-    EXPECT_EQ(outcome.summary, (std::vector<std::string>{
-                                   "", "3 match results for round 1 successfully recorded."}));
+    EXPECT_EQ(outcome.summary,
+              (std::vector<std::string>{"", "3 match results for round 1 successfully recorded."}));
     EXPECT_EQ(t.table(1, 1).playerOneResult, 6);
     EXPECT_EQ(t.scheduleOf(1, 2).matchPointsAwarded, 3);
     EXPECT_EQ(t.table(1, 2).playerTwoResult, 2);
@@ -81,7 +81,7 @@ TEST_F(ResultImport, RecordChecksInOrder) {
         {Scoring::ValidatedPoints, false, "-1,6,3", "Result error -1 6 3"},
         {Scoring::ValidatedPoints, false, "x,6,3", "Result error x 6 3"},
         {Scoring::ValidatedPoints, false, "5,6,3", "Result error 5 6 3"},  // free table
-        {Scoring::ValidatedPoints, false, "1.7,6,3", ""},                 // whole part 1
+        {Scoring::ValidatedPoints, false, "1.7,6,3", ""},                  // whole part 1
         {Scoring::ValidatedPoints, false, "2.0,6,4", "Result error 2 6 4"},
         {Scoring::ValidatedPoints, false, "1,a,3", "Result error 1 a 3"},
         {Scoring::ValidatedPoints, false, "1,8,0", "Result error 1 8 0"},
@@ -218,8 +218,9 @@ TEST_F(ResultImport, RefusalsBeforeReading) {
     start(Scoring::ValidatedPoints);
     diskette({"Y143,1", "1,2,1,0"});
     EXPECT_FALSE(read(true).read);
-    EXPECT_EQ(host.shownTexts(), std::vector<std::string>{"Point Conversion is not active / "
-                                                          "Please see the setup for the tournament"});
+    EXPECT_EQ(host.shownTexts(),
+              std::vector<std::string>{"Point Conversion is not active / "
+                                       "Please see the setup for the tournament"});
     start(Scoring::Uk);
     host.clearRecord();
     EXPECT_FALSE(openResultImport(t, host));
