@@ -6,6 +6,7 @@ Registry& buildRegistry(Registry& registry) {
     addTournamentCommands(registry);
     addResultCommands(registry);
     addRoundProgramCommands(registry);
+    addDrawCommands(registry);
     return registry;
 }
 

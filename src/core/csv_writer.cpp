@@ -1,7 +1,8 @@
 #include "core/csv_writer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace swissdraw {
 
@@ -11,17 +12,12 @@ std::string formatReal(double value) {
     }
     // Digits after the period so that 15 significant digits are shown, then the zeros dropped.
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    int decimals = 14 - exponent;
-    if (decimals < 0) {
-        decimals = 0;
-    }
-    if (decimals > 40) {
-        decimals = 40;
-    }
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
+    const int decimals = std::clamp(14 - exponent, 0, 40);
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (decimals > 0) {
         while (text.back() == '0') {
             text.pop_back();
         }
@@ -70,7 +66,9 @@ CsvWriter& CsvWriter::quotedInteger(long long value) {
 
 CsvWriter& CsvWriter::integer(long long value) {
     separate();
-    data_ += std::to_string(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    data_.append(buffer, result.ptr);
     return *this;
 }
 

@@ -31,9 +31,10 @@ std::string formatSetupFile(const TournamentSetup& s) {
     return w.data();
 }
 
-std::string formatPlayerLine(const Tournament& t, int number) {
+namespace {
+
+void addPlayerLine(CsvWriter& w, const Tournament& t, int number) {
     const PlayerRecord& p = t.players[number];
-    CsvWriter w;
     w.integer(p.number)
         .text(p.name)
         .integer(storedRating(t, p.rating))
@@ -41,16 +42,23 @@ std::string formatPlayerLine(const Tournament& t, int number) {
         .integer(p.sysId)
         .text(p.sanctionNumber)
         .endLine();
+}
+
+}  // namespace
+
+std::string formatPlayerLine(const Tournament& t, int number) {
+    CsvWriter w;
+    addPlayerLine(w, t, number);
     return w.data();
 }
 
 std::string formatPlayerFile(const Tournament& t) {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(t.playerCount()) * 48);
+    CsvWriter w;
+    w.reserve(static_cast<size_t>(t.playerCount()) * 48);
     for (int p = 1; p <= t.playerCount(); ++p) {
-        bytes += formatPlayerLine(t, p);
+        addPlayerLine(w, t, p);
     }
-    return bytes;
+    return w.data();
 }
 
 std::string formatPreRegFile(const Tournament& t) {

@@ -355,6 +355,8 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     EXPECT_EQ(gone.messages[1].lines.front(), "Could not write the file Y143delt.pre");
     EXPECT_EQ(gone.messages[5].lines.front(), "Could not write the file Y143slut.dat");
     EXPECT_EQ(gone.messages[5].lines[1], "No such file or directory");
+    EXPECT_FALSE(appendPlayerLine(t, gone, 1));
+    EXPECT_EQ(gone.messages.back().lines.front(), "Could not write the file Y143delt.dat");
 }
 
 TEST_F(TournamentTables, AppendedPlayerLineGoesToTheEndInPlace) {
