@@ -1,15 +1,14 @@
 #pragma once
-// Numbers as the boxes and the result file hold them: a text is numeric when, blanks aside, it is
-// an optional sign, digits and an optional decimal fraction. Everything else (letters, an empty
-// box, a lone sign) is not a number.
+// Numbers as the boxes and the result file hold them, on top of numericValue: whole numbers
+// within a range, and the whole part of a value as the import file counts it.
 
 #include <optional>
 #include <string>
 
+#include "core/numeric_text.h"
+
 namespace swissdraw {
 
-// The value of a numeric text; nothing when the text is not a number.
-std::optional<double> numericValue(const std::string& text);
 bool isNumeric(const std::string& text);
 
 // The value of a text that holds a whole number in low..high; nothing for anything else,
