@@ -10,7 +10,7 @@
 namespace swissdraw::cli {
 
 class AnsweringHost : public Host {
-public:
+  public:
     // `answers` are Windows-1252 texts, used in order.
     AnsweringHost(CliHost& inner, std::deque<std::string> answers)
         : inner_(inner), answers_(std::move(answers)) {}
@@ -38,7 +38,7 @@ public:
     std::string organiserName() override { return inner_.organiserName(); }
     void endProgram() override { inner_.endProgram(); }
 
-private:
+  private:
     CliHost& inner_;
     std::deque<std::string> answers_;
 };

@@ -40,7 +40,8 @@ int createCommand(Invocation& inv) {
     }
     answers.push_back(typedText(limit));
     if (options.sanctioned) {
-        answers.push_back(typedText(args.value("--number-system").value_or(kDefaultNumberSystemName)));
+        answers.push_back(
+            typedText(args.value("--number-system").value_or(kDefaultNumberSystemName)));
     }
     AnsweringHost host(inv.host, std::move(answers));
 

@@ -19,7 +19,8 @@ std::string problemText(const Tournament& t, InputProblem problem, const std::st
             return "This sanctioned tournament needs a " + system +
                    " (1 = number forgotten, 2 = no number yet)";
         case InputProblem::NumberNotOneOrTwo:
-            return "A " + system + " of one character must be 1 (number forgotten) or 2 (no number yet)";
+            return "A " + system +
+                   " of one character must be 1 (number forgotten) or 2 (no number yet)";
         case InputProblem::RatingNotNumeric:
             return "The rating must be a number";
         case InputProblem::NoSuchPlayer:
@@ -30,7 +31,8 @@ std::string problemText(const Tournament& t, InputProblem problem, const std::st
            std::to_string(t.playerCount());
 }
 
-int outcome(CliHost& host, const Tournament& t, const RegisterResult& r, const std::string& player = "") {
+int outcome(CliHost& host, const Tournament& t, const RegisterResult& r,
+            const std::string& player = "") {
     if (r.done()) {
         return kDone;
     }
@@ -94,7 +96,8 @@ Parsed parse(Invocation& inv, size_t positionals, std::set<std::string> options)
 
 void printRegister(CliHost& host, const RegisterSession& s) {
     if (s.preRegListShown) {
-        printRow(host, {"Pre-registered players not yet enrolled", std::to_string(s.counters.preRegistered)});
+        printRow(host, {"Pre-registered players not yet enrolled",
+                        std::to_string(s.counters.preRegistered)});
     }
     printRow(host, {"Enrolled players", std::to_string(s.counters.enrolled)});
     printRow(host, {"Max", std::to_string(s.counters.max)});
@@ -173,9 +176,10 @@ int preRegistrationCommand(Invocation& inv, bool enrol) {
 
 // change, delete and reenter: a mode, the player's number typed, Enter.
 int playerCommand(Invocation& inv, RegisterMode mode) {
-    Parsed p = parse(inv, 2, mode == RegisterMode::Change
-                                 ? std::set<std::string>{"--name", "--number", "--rating"}
-                                 : std::set<std::string>{});
+    Parsed p =
+        parse(inv, 2,
+              mode == RegisterMode::Change ? std::set<std::string>{"--name", "--number", "--rating"}
+                                           : std::set<std::string>{});
     if (p.status != kDone) {
         return p.status;
     }
@@ -224,7 +228,8 @@ int importCommand(Invocation& inv) {
 }  // namespace
 
 void addRegisterCommands(Registry& registry) {
-    auto add = [&registry](const char* name, const char* usage, std::function<int(Invocation&)> run) {
+    auto add = [&registry](const char* name, const char* usage,
+                           std::function<int(Invocation&)> run) {
         registry.commands.push_back({name, usage, std::move(run)});
     };
     add("players", "players CODE", playersCommand);

@@ -5,7 +5,6 @@
 #include "cli/registration_commands.h"
 #include "core/lifecycle.h"
 #include "core/setup.h"
-#include "core/status.h"
 #include "core/text.h"
 
 namespace swissdraw::cli {
@@ -42,6 +41,8 @@ void showFields(CliHost& host, const Tournament& t, const SetupForm& form) {
         const auto field = static_cast<SetupField>(row);
         if (form.shown(field)) {
             printRow(host, {labels[row], form[field]});
+        } else if (!labels[row].empty()) {
+            host.print(labels[row]);  // the label column still explains the hidden rows
         }
     }
     const std::string hint = setupHint(t);
@@ -92,9 +93,11 @@ int setupCommand(Invocation& inv) {
         }
     }
     if (switches.count(SetupField::UkScoring) && switches[SetupField::UkScoring] == "Yes" &&
-        switches.count(SetupField::PointConversion) && switches[SetupField::PointConversion] == "No") {
-        return usageError(inv, "UK scoring is a point conversion system: --uk-scoring yes needs "
-                               "--point-conversion yes");
+        switches.count(SetupField::PointConversion) &&
+        switches[SetupField::PointConversion] == "No") {
+        return usageError(inv,
+                          "UK scoring is a point conversion system: --uk-scoring yes needs "
+                          "--point-conversion yes");
     }
     const bool changes = inv.args.size() > 1;
 
@@ -118,8 +121,9 @@ int setupCommand(Invocation& inv) {
         for (const auto& [option, field] : kFieldOptions) {
             if (const auto v = args.value(option)) {
                 if (field == SetupField::PlayerLimit && form.playerLimitLocked) {
-                    inv.host.printError("The second tournament of a double tournament shows its "
-                                        "partner's code instead of a player limit");
+                    inv.host.printError(
+                        "The second tournament of a double tournament shows its "
+                        "partner's code instead of a player limit");
                     return kRefused;
                 }
                 typeSetupField(form, field, typedText(*v));
@@ -129,9 +133,6 @@ int setupCommand(Invocation& inv) {
             }
         }
         const SetupSaveOutcome saved = saveSetup(t, inv.host, form);
-        if (saved.statusChanged) {
-            refreshStatus(t);
-        }
         if (saved.focus != SetupField::None) {
             const auto labels = setupLabels(t);
             inv.host.printError("The save stopped at \"" +
