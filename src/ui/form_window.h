@@ -1,0 +1,73 @@
+#pragma once
+// The base of every form: a widget shown in a child window of the main window, named by its form
+// name, sized in twips, with the form's border style and an Activate hook.
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "core/tournament.h"
+#include "host/host.h"
+
+class QMdiSubWindow;
+
+namespace swissdraw::ui {
+
+class MainWindow;
+
+enum class Border {
+    Fixed,           // fixed single border with a close box, no minimise or maximise buttons
+    FixedNoControl,  // fixed single border without any title-bar buttons
+    Sizable,         // a normal child window
+    SizableNoMaximise,
+};
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(MainWindow& main, const char* formName, const QString& caption);
+
+    // Runs each time the form becomes the active child window.
+    virtual void activated() {}
+
+    QSize formSize() const { return size_; }
+    Border border() const { return border_; }
+    // The left and top edges the form gives (pixels of the workspace); nothing is centred.
+    std::optional<int> formLeft() const { return left_; }
+    std::optional<int> formTop() const { return top_; }
+
+    QMdiSubWindow* subWindow() const;
+    // Hides the child window (the form stays loaded).
+    void hideForm();
+    // Closes the child window; the form's close handling runs.
+    void closeForm();
+
+protected:
+    Tournament& t();
+    Host& host();
+    MainWindow& main() { return main_; }
+
+    void setFormSize(int widthTwips, int heightTwips);
+    void setFormPosition(int leftTwips, int topTwips);
+    void setFormLeft(int leftTwips);
+    void setFormTop(int topTwips);
+    void setBorder(Border b) { border_ = b; }
+
+    // Names a control by its name in the form's table.
+    template <class W>
+    W* named(W* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
+
+private:
+    MainWindow& main_;
+    QSize size_;
+    Border border_ = Border::Fixed;
+    std::optional<int> left_;
+    std::optional<int> top_;
+};
+
+}  // namespace swissdraw::ui

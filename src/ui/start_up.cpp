@@ -1,0 +1,23 @@
+#include "ui/start_up.h"
+
+#include <QDir>
+#include <QString>
+
+namespace swissdraw::ui {
+
+std::unique_ptr<MainWindow> openMainWindow(Tournament& t, Host& host, InstanceLock& lock) {
+    const std::string dataDir = host.dataDirectory();
+    QDir().mkpath(QString::fromStdString(dataDir));
+    if (!lock.acquire(dataDir)) {
+        host.beep();
+        host.plain({kAlreadyRunning});
+        return nullptr;
+    }
+    QDir::setCurrent(QString::fromStdString(dataDir));
+    auto window = std::make_unique<MainWindow>(t, host);
+    window->showMaximized();
+    window->showSelection();
+    return window;
+}
+
+}  // namespace swissdraw::ui
