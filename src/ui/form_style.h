@@ -11,8 +11,12 @@ namespace swissdraw::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-inline int twips(int value) { return value / kTwipsPerPixel; }
-inline QSize twipsSize(int width, int height) { return {twips(width), twips(height)}; }
+inline int twips(int value) {
+    return value / kTwipsPerPixel;
+}
+inline QSize twipsSize(int width, int height) {
+    return {twips(width), twips(height)};
+}
 
 // A colour written as &H00BBGGRR&.
 inline QColor formColor(unsigned bgr) {

@@ -1,6 +1,8 @@
 #include "ui/form_window.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include "ui/form_style.h"
 #include "ui/main_window.h"
@@ -34,8 +36,29 @@ void FormWindow::closeForm() {
     }
 }
 
-Tournament& FormWindow::t() { return main_.tournament(); }
-Host& FormWindow::host() { return main_.host(); }
+void FormWindow::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton* target = enter                            ? defaultButton_
+                          : event->key() == Qt::Key_Escape ? cancelButton_
+                                                           : nullptr;
+    if (target && target->isVisible() && target->isEnabled() && event->modifiers() == 0) {
+        target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+Tournament& FormWindow::t() {
+    return main_.tournament();
+}
+Host& FormWindow::host() {
+    return main_.host();
+}
 
 void FormWindow::setFormSize(int widthTwips, int heightTwips) {
     size_ = twipsSize(widthTwips, heightTwips);
@@ -46,7 +69,11 @@ void FormWindow::setFormPosition(int leftTwips, int topTwips) {
     setFormTop(topTwips);
 }
 
-void FormWindow::setFormLeft(int leftTwips) { left_ = twips(leftTwips); }
-void FormWindow::setFormTop(int topTwips) { top_ = twips(topTwips); }
+void FormWindow::setFormLeft(int leftTwips) {
+    left_ = twips(leftTwips);
+}
+void FormWindow::setFormTop(int topTwips) {
+    top_ = twips(topTwips);
+}
 
 }  // namespace swissdraw::ui

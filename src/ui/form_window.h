@@ -12,6 +12,7 @@
 #include "host/host.h"
 
 class QMdiSubWindow;
+class QPushButton;
 
 namespace swissdraw::ui {
 
@@ -26,7 +27,7 @@ enum class Border {
 
 class FormWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     FormWindow(MainWindow& main, const char* formName, const QString& caption);
 
     // Runs each time the form becomes the active child window.
@@ -44,7 +45,7 @@ public:
     // Closes the child window; the form's close handling runs.
     void closeForm();
 
-protected:
+  protected:
     Tournament& t();
     Host& host();
     MainWindow& main() { return main_; }
@@ -54,6 +55,11 @@ protected:
     void setFormLeft(int leftTwips);
     void setFormTop(int topTwips);
     void setBorder(Border b) { border_ = b; }
+    // The button Enter presses and the one Esc presses, as a form's default and cancel buttons.
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Names a control by its name in the form's table.
     template <class W>
@@ -62,10 +68,12 @@ protected:
         return widget;
     }
 
-private:
+  private:
     MainWindow& main_;
     QSize size_;
     Border border_ = Border::Fixed;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     std::optional<int> left_;
     std::optional<int> top_;
 };

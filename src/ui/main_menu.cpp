@@ -181,7 +181,8 @@ void MainWindow::fillWindowList() {
             continue;
         }
         ++number;
-        QAction* a = fileMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle()));
+        QAction* a =
+            fileMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle()));
         a->setCheckable(true);
         a->setChecked(sub == workspace_->activeSubWindow());
         QPointer<QMdiSubWindow> target(sub);

@@ -8,13 +8,26 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "core/creation.h"
 #include "core/exit_question.h"
 #include "core/lifecycle.h"
 #include "core/status.h"
+#include "pairing/draw_session.h"
+#include "pairing/ordered_pairing.h"
+#include "pairing/table_swap.h"
+#include "results/result_entry.h"
+#include "results/result_import.h"
+#include "ui/creation_window.h"
+#include "ui/draw_window.h"
 #include "ui/form_window.h"
+#include "ui/ordered_pairing_window.h"
 #include "ui/qt_text.h"
+#include "ui/result_import_window.h"
+#include "ui/result_window.h"
 #include "ui/selection_window.h"
+#include "ui/setup_window.h"
 #include "ui/status_window.h"
+#include "ui/table_swap_window.h"
 
 namespace swissdraw::ui {
 
@@ -49,8 +62,8 @@ QMdiSubWindow* MainWindow::showForm(FormWindow* form) {
             flags = Qt::SubWindow;
             break;
         case Border::SizableNoMaximise:
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                     Qt::WindowMinimizeButtonHint;
+            flags |=
+                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
             break;
     }
     auto* sub = workspace_->addSubWindow(form, flags);
@@ -69,6 +82,12 @@ QMdiSubWindow* MainWindow::showForm(FormWindow* form) {
     sub->show();
     workspace_->setActiveSubWindow(sub);
     return sub;
+}
+
+void MainWindow::reveal(FormWindow* form) {
+    QMdiSubWindow* sub = form->subWindow();
+    sub->show();
+    workspace_->setActiveSubWindow(sub);
 }
 
 std::vector<FormWindow*> MainWindow::forms() const {
@@ -109,8 +128,7 @@ void MainWindow::showStatus() {
         status = new StatusWindow(*this);
         showForm(status);
     } else if (!status->subWindow()->isVisible()) {
-        status->subWindow()->show();
-        workspace_->setActiveSubWindow(status->subWindow());
+        reveal(status);
     }
     status->showLines(statusLines(tournament_));
     host_.processEvents();
@@ -124,8 +142,7 @@ void MainWindow::hideStatus() {
 
 void MainWindow::showSelection() {
     if (auto* selection = form<SelectionWindow>()) {
-        selection->subWindow()->show();
-        workspace_->setActiveSubWindow(selection->subWindow());
+        reveal(selection);
         selection->activated();
         return;
     }
@@ -184,12 +201,19 @@ void MainWindow::subWindowActivated(QMdiSubWindow* sub) {
     }
 }
 
-bool MainWindow::endIfRequested() { return false; }
+bool MainWindow::endIfRequested() {
+    return false;
+}
 
 void MainWindow::openSetup() {
     if (!swissdraw::openSetup(tournament_, host_)) {
         return;
     }
+    if (auto* open = form<SetupWindow>()) {
+        reveal(open);
+        return;
+    }
+    showForm(new SetupWindow(*this));
 }
 
 void MainWindow::beginCreation() {
@@ -197,6 +221,12 @@ void MainWindow::beginCreation() {
         return;
     }
     hideSelection();
+    std::optional<Creation> creation = createTournament(host_);
+    if (!creation) {
+        showSelection();
+        return;
+    }
+    showForm(new CreationWindow(*this, std::move(*creation)));
 }
 
 void MainWindow::exitTournament() {
@@ -217,10 +247,67 @@ void MainWindow::exitTournament() {
 
 void MainWindow::openPlayerRegister() {}
 void MainWindow::openPlayerImport() {}
-void MainWindow::openResultEntry() {}
-void MainWindow::openResultImport() {}
-void MainWindow::startDraw() {}
-void MainWindow::openOrderedPairing() {}
-void MainWindow::openTableAssignment() {}
+
+void MainWindow::openResultEntry() {
+    if (auto* open = form<ResultWindow>()) {
+        reveal(open);
+        return;
+    }
+    std::optional<ResultEntrySession> session = swissdraw::openResultEntry(tournament_, host_);
+    if (session) {
+        showForm(new ResultWindow(*this, std::move(*session)));
+    }
+}
+
+void MainWindow::openResultImport() {
+    if (auto* open = form<ResultImportWindow>()) {
+        reveal(open);
+        return;
+    }
+    if (swissdraw::openResultImport(tournament_, host_)) {
+        showForm(new ResultImportWindow(*this));
+    }
+}
+void MainWindow::startDraw() {
+    const DrawWindowState state = swissdraw::startDraw(tournament_, host_);
+    if (!state.open) {
+        return;
+    }
+    auto* window = form<DrawWindow>();
+    if (window) {
+        reveal(window);
+    } else {
+        window = new DrawWindow(*this);
+        showForm(window);
+    }
+    window->prepare(state);
+    closeForm(QStringLiteral("switch"));
+    closeForm(QStringLiteral("freepair"));
+}
+void MainWindow::openOrderedPairing() {
+    if (!swissdraw::openOrderedPairing(tournament_, host_)) {
+        return;
+    }
+    if (auto* open = form<OrderedPairingWindow>()) {
+        reveal(open);
+        return;
+    }
+    showForm(new OrderedPairingWindow(*this));
+}
+
+void MainWindow::openTableAssignment() {
+    if (!swissdraw::openTableAssignment(tournament_, host_)) {
+        return;
+    }
+    if (auto* open = form<TableSwapWindow>()) {
+        reveal(open);
+        return;
+    }
+    showForm(new TableSwapWindow(*this));
+}
+
+void MainWindow::closeMatchProgramViews() {
+    // The match program views by table and by player come with the views; none is open yet.
+}
 
 }  // namespace swissdraw::ui

@@ -21,7 +21,7 @@ class FormWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(Tournament& tournament, Host& host);
     ~MainWindow() override;
 
@@ -32,6 +32,8 @@ public:
     // Puts a form into a child window sized from its twips, centred in the workspace unless the
     // form gives its position, shows it and makes it the active child.
     QMdiSubWindow* showForm(FormWindow* form);
+    // Shows a loaded but hidden form again and makes it the active child.
+    void reveal(FormWindow* form);
     // The loaded form of that name, or nothing.
     FormWindow* form(const QString& formName) const;
     template <class T>
@@ -63,12 +65,14 @@ public:
     void showClock(int spacesBeforeDate, int spacesBeforeTime);
 
     QAction* command(const QString& objectName) const;
+    // Closes the match program views, which would show an old pairing or seating.
+    void closeMatchProgramViews();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     QAction* addCommand(QMenu* menu, const char* caption, const char* name,
                         std::function<void()> handler = {});

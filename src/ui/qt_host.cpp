@@ -31,7 +31,9 @@ QMessageBox::Icon boxIcon(Icon icon) {
 
 }  // namespace
 
-QtHost::QtHost(Settings settings) : settings_(std::move(settings)) { randomize(); }
+QtHost::QtHost(Settings settings) : settings_(std::move(settings)) {
+    randomize();
+}
 
 Answer QtHost::message(const Message& m) {
     QStringList lines;
@@ -86,13 +88,21 @@ std::optional<std::string> QtHost::input(const std::string& prompt, const std::s
     return toTyped(text);
 }
 
-void QtHost::beep() { QApplication::beep(); }
+void QtHost::beep() {
+    QApplication::beep();
+}
 
-void QtHost::beginBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtHost::beginBusy() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void QtHost::endBusy() { QApplication::restoreOverrideCursor(); }
+void QtHost::endBusy() {
+    QApplication::restoreOverrideCursor();
+}
 
-void QtHost::processEvents() { QCoreApplication::processEvents(); }
+void QtHost::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 std::string QtHost::currentDate() {
     return toAnsi(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -106,7 +116,9 @@ void QtHost::randomize() {
     random_.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-std::string QtHost::organiserName() { return toAnsi(QString::fromStdString(settings_.organiserName)); }
+std::string QtHost::organiserName() {
+    return toAnsi(QString::fromStdString(settings_.organiserName));
+}
 
 void QtHost::endProgram() {
     endRequested_ = true;

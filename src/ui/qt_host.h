@@ -12,7 +12,7 @@
 namespace swissdraw::ui {
 
 class QtHost : public Host {
-public:
+  public:
     explicit QtHost(Settings settings);
 
     // The window the boxes are centred on.
@@ -36,7 +36,7 @@ public:
 
     bool endRequested() const { return endRequested_; }
 
-private:
+  private:
     Settings settings_;
     QPointer<QWidget> parent_;
     RandomSource random_;

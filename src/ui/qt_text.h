@@ -8,9 +8,15 @@
 
 namespace swissdraw::ui {
 
-inline QString fromAnsi(const std::string& ansi) { return QString::fromStdString(ansiToUtf8(ansi)); }
-inline std::string toAnsi(const QString& text) { return utf8ToAnsi(text.toStdString()); }
+inline QString fromAnsi(const std::string& ansi) {
+    return QString::fromStdString(ansiToUtf8(ansi));
+}
+inline std::string toAnsi(const QString& text) {
+    return utf8ToAnsi(text.toStdString());
+}
 // What was typed into a box, as the files can hold it (a double quote becomes an apostrophe).
-inline std::string toTyped(const QString& text) { return typedText(text.toStdString()); }
+inline std::string toTyped(const QString& text) {
+    return typedText(text.toStdString());
+}
 
 }  // namespace swissdraw::ui

@@ -12,14 +12,14 @@ namespace swissdraw::ui {
 
 class SelectionWindow : public FormWindow {
     Q_OBJECT
-public:
+  public:
     explicit SelectionWindow(MainWindow& main);
 
     void activated() override;
     // ListTournaments into the list and the hint line below it.
     void refill();
 
-private:
+  private:
     void entryClicked(QListWidgetItem* item);
 
     QGroupBox* frame_;

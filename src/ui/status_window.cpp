@@ -25,7 +25,9 @@ StatusWindow::StatusWindow(MainWindow& main)
     layout->addWidget(picture_);
 }
 
-void StatusWindow::activated() { main().showClock(5, 5); }
+void StatusWindow::activated() {
+    main().showClock(5, 5);
+}
 
 void StatusWindow::showLines(const std::vector<std::string>& lines) {
     picture_->hide();

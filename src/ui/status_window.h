@@ -12,13 +12,13 @@ namespace swissdraw::ui {
 
 class StatusWindow : public FormWindow {
     Q_OBJECT
-public:
+  public:
     explicit StatusWindow(MainWindow& main);
 
     void activated() override;
     void showLines(const std::vector<std::string>& lines);
 
-private:
+  private:
     QLabel* picture_;
 };
 
