@@ -1,12 +1,138 @@
 #include "cli/cli_app.h"
 
+#include <unistd.h>
+#include <filesystem>
 #include <ostream>
 
-namespace swissdraw::cli {
+#include "cli/cli_host.h"
+#include "cli/command.h"
+#include "core/tournament.h"
 
-int run(const std::vector<std::string>&, std::ostream& out, std::ostream&) {
-    out << "swissdraw-cli\n";
-    return 0;
+namespace swissdraw::cli {
+namespace {
+
+constexpr const char* kOptionsHelp =
+    "Options (before the command):\n"
+    "  --data DIR          the data directory\n"
+    "  --diskette DIR      the directory that stands for drive A:\n"
+    "  --organiser NAME    OrganiserName for this run\n"
+    "  --seed N            seed the random generator with N instead of the clock\n"
+    "  --now \"YYYY-MM-DD HH:MM:SS\"  the clock reads this instead of the system time\n"
+    "  --yes               answer OK or Yes to every confirmation (default: Cancel or No)\n"
+    "  --answer TEXT       the answer to the next text-input question; repeatable\n";
+
+// The desktop program's data directory: the directory of the executable.
+std::string executableDirectory() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+void printHelp(const Registry& registry, std::ostream& out) {
+    out << "usage: swissdraw-cli [OPTIONS] COMMAND [ARGUMENTS]\n\n"
+        << kOptionsHelp << "\nCommands:\n";
+    for (const auto& c : registry.commands) {
+        out << "  " << c.usage << '\n';
+    }
+    out << "\nViews of show:";
+    for (const auto& v : registry.views) {
+        out << ' ' << v.name;
+    }
+    out << "\n\n`COMMAND --help` prints the command's own usage.\n";
+}
+
+// Parses the options before the command; returns the index of the command, or -1 on an error.
+int parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) != 0 || a == "--help") {
+            break;
+        }
+        if (a == "--yes") {
+            o.yes = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return -1;
+        }
+        const std::string& v = args[++i];
+        if (a == "--data") {
+            o.dataDir = v;
+        } else if (a == "--diskette") {
+            o.disketteDir = v;
+        } else if (a == "--organiser") {
+            o.organiser = v;
+        } else if (a == "--seed") {
+            try {
+                size_t used = 0;
+                o.seed = std::stoull(v, &used);
+                if (used != v.size()) {
+                    throw std::invalid_argument(v);
+                }
+            } catch (const std::exception&) {
+                error = "--seed takes a whole number";
+                return -1;
+            }
+        } else if (a == "--now") {
+            o.now = v;
+        } else if (a == "--answer") {
+            o.answers.push_back(v);
+        } else {
+            error = "unknown option " + a;
+            return -1;
+        }
+    }
+    return static_cast<int>(i);
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Registry registry;
+    buildRegistry(registry);
+
+    Options options;
+    std::string error;
+    const int at = parseOptions(args, options, error);
+    if (at < 0) {
+        err << error << '\n';
+        printHelp(registry, err);
+        return kUsage;
+    }
+    if (at >= static_cast<int>(args.size()) || args[at] == "--help") {
+        printHelp(registry, at >= static_cast<int>(args.size()) ? err : out);
+        return at >= static_cast<int>(args.size()) ? kUsage : kDone;
+    }
+    const Command* command = registry.find(args[at]);
+    if (!command) {
+        err << "unknown command " << args[at] << '\n';
+        printHelp(registry, err);
+        return kUsage;
+    }
+    std::vector<std::string> rest(args.begin() + at + 1, args.end());
+    if (!rest.empty() && rest[0] == "--help") {
+        out << "usage: swissdraw-cli [OPTIONS] " << command->usage << '\n';
+        return kDone;
+    }
+
+    if (options.dataDir.empty()) {
+        options.dataDir = executableDirectory();
+    }
+    if (options.disketteDir.empty()) {
+        options.disketteDir = (std::filesystem::path(options.dataDir) / "diskette").string();
+    }
+    if (options.organiser.empty()) {
+        options.organiser = kProgramTitle;
+    }
+    if (!std::filesystem::is_directory(options.dataDir)) {
+        err << "The data directory " << options.dataDir << " does not exist\n";
+        return kRefused;
+    }
+    CliHost host(std::move(options), out, err);
+    Invocation inv{host, std::move(rest), command->usage};
+    return command->run(inv);
 }
 
 }  // namespace swissdraw::cli

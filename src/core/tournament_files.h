@@ -4,7 +4,8 @@
 //
 // Readers never leave the tables half-changed: a file is parsed in full first and taken over only
 // when it is read as the format says. Writers replace their file atomically; a writer that fails
-// shows a message naming the file and returns false, leaving the old file and the tables as they were.
+// shows a message naming the file and returns false, leaving the old file and the tables as they
+// were.
 
 #include <string>
 
@@ -13,8 +14,11 @@
 
 namespace swissdraw {
 
-// Builds the eight file names from TournamentCode (upper case).
+// Builds the eight file names from TournamentCode (upper case). A code that is not a letter and a
+// number 100 to 999 gives no names, so no other text can become part of a path.
 void setFileNames(Tournament& t);
+// One letter A to Z (either case) followed by a number 100 to 999.
+bool isTournamentCode(const std::string& code);
 // Full path of a file of the data directory.
 std::string dataPath(Host& host, const std::string& fileName);
 
@@ -32,8 +36,9 @@ bool writeTotalsFile(Tournament& t, Host& host);
 
 // Reads the round file into the state and sets TournamentLoaded; false when it cannot be read.
 bool readRoundFile(Tournament& t, Host& host);
-// Reads and normalises the setup file. On failure: the fatal message, endProgram(), false.
-bool readSetupFile(Tournament& t, Host& host);
+// Reads and normalises the setup file. On failure: the fatal message, endProgram(), false; with
+// `quiet` the caller reports the failure itself and nothing is shown.
+bool readSetupFile(Tournament& t, Host& host, bool quiet = false);
 // Reads the player, pre-registration, match program and schedule files; reports as the format
 // says and clears TournamentLoaded on a fatal file error.
 void readTournamentTables(Tournament& t, Host& host);

@@ -16,20 +16,26 @@ void calculateStandings(Tournament& t);
 // A sorted list of text keys, each carrying a player number, keys compared without regard to case.
 // Players whose keys are equal stand in ascending player number whichever way the list is read.
 class GenSort {
-public:
+  public:
     struct Item {
         std::string key;
         int playerNo = 0;
     };
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        folded_.clear();
+    }
     void add(std::string key, int playerNo);
     // The items in ascending key order.
     std::vector<Item> ascending() const;
     // The items from the highest key to the lowest.
     std::vector<Item> descending() const;
 
-private:
+  private:
+    std::vector<Item> sorted(bool highestFirst) const;
+
     std::vector<Item> items_;
+    std::vector<std::string> folded_;  // each key in capitals, for the comparisons
 };
 
 }  // namespace swissdraw

@@ -91,6 +91,14 @@ void writeFileBytes(const std::filesystem::path& p, const std::string& bytes) {
     out << bytes;
 }
 
+void copyFixture(const std::string& name, const std::filesystem::path& to) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(SWISSDRAW_TEST_DATA) / name)) {
+        std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 std::string crlf(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& line : lines) {

@@ -80,6 +80,8 @@ private:
 // Whole-file helpers for fixtures.
 std::string readFileBytes(const std::filesystem::path& p);
 void writeFileBytes(const std::filesystem::path& p, const std::string& bytes);
+// Copies the files of the fixture directory tests/data/NAME into `to`.
+void copyFixture(const std::string& name, const std::filesystem::path& to);
 // Lines joined with CR LF, and a final CR LF.
 std::string crlf(const std::vector<std::string>& lines);
 

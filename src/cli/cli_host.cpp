@@ -1,0 +1,97 @@
+#include "cli/cli_host.h"
+
+#include <chrono>
+#include <clocale>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+#include "core/text.h"
+
+namespace swissdraw::cli {
+
+CliHost::CliHost(Options options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {
+    randomize();
+    if (options_.seed) {
+        random_.seed(*options_.seed);
+    }
+}
+
+void CliHost::print(const std::string& ansiLine) {
+    out_ << ansiToUtf8(ansiLine) << '\n';
+}
+
+Answer CliHost::message(const Message& m) {
+    if (!m.title.empty()) {
+        print("[" + m.title + "]");
+    }
+    for (const auto& line : m.lines) {
+        print(line);
+    }
+    Answer a = Answer::Ok;
+    switch (m.buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::OkCancel:
+            a = options_.yes ? Answer::Ok : Answer::Cancel;
+            break;
+        case Buttons::YesNo:
+            a = options_.yes ? Answer::Yes : Answer::No;
+            break;
+    }
+    static const char* const names[] = {"OK", "Cancel", "Yes", "No"};
+    out_ << "-> " << names[static_cast<int>(a)] << '\n';
+    return a;
+}
+
+std::optional<std::string> CliHost::input(const std::string& prompt, const std::string& title,
+                                          const std::string&) {
+    if (!title.empty()) {
+        print("[" + title + "]");
+    }
+    print(prompt);
+    if (options_.answers.empty()) {
+        out_ << "-> (cancelled)\n";
+        return std::nullopt;
+    }
+    std::string text = options_.answers.front();
+    options_.answers.pop_front();
+    out_ << "-> " << text << '\n';
+    return typedText(text);
+}
+
+std::string CliHost::formatNow(const char* format) {
+    std::tm tm{};
+    if (options_.now) {
+        std::istringstream in(*options_.now);
+        in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+    } else {
+        const std::time_t now = std::time(nullptr);
+        localtime_r(&now, &tm);
+    }
+    std::setlocale(LC_TIME, "");
+    char buffer[64];
+    const size_t n = std::strftime(buffer, sizeof buffer, format, &tm);
+    return utf8ToAnsi(std::string(buffer, n));
+}
+
+std::string CliHost::organiserName() {
+    return utf8ToAnsi(options_.organiser);
+}
+
+std::string CliHost::currentDate() {
+    return formatNow("%x");
+}
+std::string CliHost::currentTime() {
+    return formatNow("%X");
+}
+
+void CliHost::randomize() {
+    if (!options_.seed) {
+        random_.seed(static_cast<std::uint64_t>(
+            std::chrono::system_clock::now().time_since_epoch().count()));
+    }
+}
+
+}  // namespace swissdraw::cli

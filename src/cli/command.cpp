@@ -1,0 +1,116 @@
+#include "cli/command.h"
+
+#include <charconv>
+
+#include "core/lifecycle.h"
+#include "core/text.h"
+
+namespace swissdraw::cli {
+
+const Command* Registry::find(const std::string& name) const {
+    for (const auto& c : commands) {
+        if (c.name == name) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const View* Registry::findView(const std::string& name) const {
+    for (const auto& v : views) {
+        if (v.name == name) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+bool ArgParser::parse(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            if (valueOptions_.count(a)) {
+                if (i + 1 >= args.size()) {
+                    error_ = a + " needs a value";
+                    return false;
+                }
+                values_[a] = args[++i];
+            } else if (flags_.count(a)) {
+                setFlags_.insert(a);
+            } else {
+                error_ = "unknown option " + a;
+                return false;
+            }
+        } else {
+            positionals_.push_back(a);
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> ArgParser::value(const std::string& option) const {
+    auto it = values_.find(option);
+    if (it == values_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<int> parseInt(const std::string& text) {
+    const std::string s = trim(text);
+    int value = 0;
+    const char* begin = s.data();
+    const char* end = s.data() + s.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || begin == end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int usageError(Invocation& inv, const std::string& why) {
+    inv.host.printError(why + "\nusage: swissdraw-cli [OPTIONS] " + inv.usage);
+    return kUsage;
+}
+
+int withTournament(CliHost& host, const std::string& code,
+                   const std::function<int(Tournament&)>& body) {
+    Tournament t;
+    startUp(t);
+    const std::string wanted = upper(utf8ToAnsi(code));
+    std::optional<std::string> chosen;
+    for (const auto& entry : listTournaments(host)) {
+        if (entry.size() >= 4 && upper(entry.substr(0, 4)) == wanted &&
+            (entry.size() == 4 || entry[4] == ' ')) {
+            chosen = entry;
+            break;
+        }
+    }
+    if (!chosen || wanted.size() != 4) {
+        host.printError("No tournament " + code + " in " + host.dataDirectory());
+        return kRefused;
+    }
+    if (!selectTournament(t, host, *chosen) || host.ended()) {
+        return kRefused;
+    }
+    int status = body(t);
+    if (!host.ended()) {
+        if (!saveTournament(t, host)) {
+            status = kRefused;
+        }
+    }
+    return host.ended() ? kRefused : status;
+}
+
+void printRow(CliHost& host, const std::vector<std::string>& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        line += (i ? "\t" : "") + cells[i];
+    }
+    host.print(line);
+}
+
+}  // namespace swissdraw::cli

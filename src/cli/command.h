@@ -1,0 +1,90 @@
+#pragma once
+// The command table of swissdraw-cli.
+//
+// Each area of the program adds its commands in a file of its own (commands_<area>.cpp) through an
+// add<Area>Commands(Registry&) function called from registry.cpp. A command parses its arguments
+// with ArgParser, runs the core's operations through the CliHost and returns the exit status:
+// 0 done, 1 refused or failed (a message says why), 2 a command line that cannot be understood.
+// Views of `show CODE VIEW` are added to Registry::views the same way.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/cli_host.h"
+#include "core/tournament.h"
+
+namespace swissdraw::cli {
+
+inline constexpr int kDone = 0;
+inline constexpr int kRefused = 1;
+inline constexpr int kUsage = 2;
+
+struct Invocation {
+    CliHost& host;
+    std::vector<std::string> args;  // after the command's name, UTF-8 as typed
+    std::string usage;              // the command's usage line
+};
+
+struct Command {
+    std::string name;
+    std::string usage;  // the command's own usage line
+    std::function<int(Invocation&)> run;
+};
+
+// A view prints its grid or list as lines of tab-separated cells. args: what follows VIEW.
+struct View {
+    std::string name;
+    std::function<int(CliHost&, Tournament&, const std::vector<std::string>& args)> show;
+};
+
+struct Registry {
+    std::vector<Command> commands;
+    std::vector<View> views;
+    const Command* find(const std::string& name) const;
+    const View* findView(const std::string& name) const;
+};
+
+Registry& buildRegistry(Registry& registry);
+void addTournamentCommands(Registry& registry);
+
+// Parses a command's arguments: positionals, options that take a value and flags.
+class ArgParser {
+  public:
+    ArgParser(std::set<std::string> valueOptions, std::set<std::string> flags)
+        : valueOptions_(std::move(valueOptions)), flags_(std::move(flags)) {}
+    // False (with `error` set) for an unknown option or a missing value.
+    bool parse(const std::vector<std::string>& args);
+    const std::vector<std::string>& positionals() const { return positionals_; }
+    std::optional<std::string> value(const std::string& option) const;
+    bool flag(const std::string& name) const { return setFlags_.count(name) > 0; }
+    const std::string& error() const { return error_; }
+
+  private:
+    std::set<std::string> valueOptions_;
+    std::set<std::string> flags_;
+    std::vector<std::string> positionals_;
+    std::map<std::string, std::string> values_;
+    std::set<std::string> setFlags_;
+    std::string error_;
+};
+
+// Parses a whole number (optionally signed); nothing for anything else.
+std::optional<int> parseInt(const std::string& text);
+
+// Prints why and the command's usage to the error stream and returns kUsage.
+int usageError(Invocation& inv, const std::string& why);
+
+// Selects and starts tournament `code` as a click in the selection list does, runs `body`, then
+// leaves it as "E&xit Tournament" with No does (saved). Returns body's status, or kRefused when the
+// tournament could not be started, a file could not be saved or the program had to stop.
+int withTournament(CliHost& host, const std::string& code,
+                   const std::function<int(Tournament&)>& body);
+
+// Prints cells joined by tabs, as UTF-8.
+void printRow(CliHost& host, const std::vector<std::string>& cells);
+
+}  // namespace swissdraw::cli

@@ -1,0 +1,10 @@
+#include "cli/command.h"
+
+namespace swissdraw::cli {
+
+Registry& buildRegistry(Registry& registry) {
+    addTournamentCommands(registry);
+    return registry;
+}
+
+}  // namespace swissdraw::cli

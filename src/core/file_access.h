@@ -1,0 +1,27 @@
+#pragma once
+// Reading whole files of the data directory, and finding them by name without regard to case.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace swissdraw {
+
+enum class ReadStatus { Ok, NotFound, Failed };
+
+struct FileContents {
+    ReadStatus status = ReadStatus::NotFound;
+    std::string bytes;
+    std::string reason;  // why it could not be read
+};
+
+// No tournament file comes near this; a larger one is damaged and is not read.
+inline constexpr std::uintmax_t kMaxTournamentFileSize = 16u * 1024u * 1024u;
+
+FileContents readWholeFile(const std::filesystem::path& path);
+
+// The file `name` of `dir`, matched without regard to case; `dir / name` when none matches.
+std::filesystem::path findFileIgnoringCase(const std::filesystem::path& dir,
+                                           const std::string& name);
+
+}  // namespace swissdraw

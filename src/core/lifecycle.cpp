@@ -1,0 +1,235 @@
+#include "core/lifecycle.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/csv_reader.h"
+#include "core/file_reporting.h"
+#include "core/status.h"
+#include "core/text.h"
+#include "core/tournament_files.h"
+#include "standings/standings.h"
+
+namespace swissdraw {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The tournament name of a setup file: its first value; empty when it cannot be read.
+std::string firstTextOf(Host& host, const std::string& fileName) {
+    const FileContents file = loadTournamentFile(host, fileName);
+    std::string text;
+    if (file.status == ReadStatus::Ok) {
+        CsvReader reader(file.bytes);
+        reader.text(text);
+    }
+    return text;
+}
+
+}  // namespace
+
+void startUp(Tournament& t) {
+    t.guestRating = kGuestRating;
+}
+
+std::vector<std::string> listTournaments(Host& host) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(host.dataDirectory(), ec)) {
+        if (entry.is_regular_file(ec)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    if (names.empty()) {
+        return {kNoFiles};
+    }
+    // The listing is in name order as the desktop shows it: letters compared without case.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = lower(a), lb = lower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    std::vector<std::string> entries;
+    for (const auto& name : names) {
+        if (name.size() < 8 || lower(name.substr(4, 4)) != "fast") {
+            continue;
+        }
+        const std::string code = upper(name.substr(0, 4));
+        // The file read is always the code followed by the fixed suffix.
+        const std::string title = firstTextOf(host, name.substr(0, 4) + "fast.dat");
+        entries.push_back(code + " " + title);
+    }
+    if (entries.empty()) {
+        return {kNoTournamentFiles};
+    }
+    return entries;
+}
+
+bool selectTournament(Tournament& t, Host& host, const std::string& entry) {
+    if (entry.rfind(kNoTournamentFiles, 0) == 0 || entry.rfind(kNoFiles, 0) == 0 ||
+        entry.size() < 4) {
+        return false;
+    }
+    t.tournamentCode = upper(entry.substr(0, 4));
+    t.tournamentLoaded = false;
+    setFileNames(t);
+    if (!readRoundFile(t, host)) {
+        host.beep();
+        host.ask({" Unknown tournament code or wrong format"}, Buttons::Ok, Icon::Critical, "");
+        t.tournamentLoaded = false;
+        return false;
+    }
+    startTournament(t, host);
+    return t.tournamentLoaded;
+}
+
+namespace {
+
+// The second tournament of a double tournament opens only once the first is complete.
+enum class PartnerCheck { Ready, NotComplete, Unreadable };
+
+PartnerCheck checkPartner(const Tournament& t, Host& host) {
+    if (!isTournamentCode(t.partnerCode)) {
+        return PartnerCheck::Unreadable;
+    }
+    const std::string partner = upper(t.partnerCode);
+    const FileContents round = loadTournamentFile(host, partner + "rund.dat");
+    const FileContents setup = loadTournamentFile(host, partner + "fast.dat");
+    if (round.status != ReadStatus::Ok || setup.status != ReadStatus::Ok) {
+        return PartnerCheck::Unreadable;
+    }
+    CsvReader roundReader(round.bytes);
+    CsvReader setupReader(setup.bytes);
+    int currentRound = 0, completed = 0, rounds = 0;
+    std::string name, numberSystem;
+    if (!roundReader.integer(currentRound, -32768, 32767) ||
+        !roundReader.integer(completed, -32768, 32767) || !setupReader.text(name) ||
+        !setupReader.text(numberSystem) || !setupReader.integer(rounds, -32768, 32767)) {
+        return PartnerCheck::Unreadable;
+    }
+    return rounds == completed ? PartnerCheck::Ready : PartnerCheck::NotComplete;
+}
+
+void doubleTournamentFatal(Host& host) {
+    host.beep();
+    host.ask({"Data for tournament 1 not found", "The program must stop"}, Buttons::Ok,
+             Icon::Critical, "Double tournament, Fatal error");
+    host.endProgram();
+}
+
+}  // namespace
+
+void startTournament(Tournament& t, Host& host) {
+    if (!t.tournamentLoaded) {
+        return;
+    }
+    if (t.activeTournament == 2) {
+        switch (checkPartner(t, host)) {
+            case PartnerCheck::Unreadable:
+                t.tournamentLoaded = false;
+                doubleTournamentFatal(host);
+                return;
+            case PartnerCheck::NotComplete:
+                host.beep();
+                host.ask({"You do not have access to tournament 2 until tournament 1 is completed"},
+                         Buttons::Ok, Icon::Information, "");
+                t.tournamentLoaded = false;
+                return;
+            case PartnerCheck::Ready:
+                break;
+        }
+        if (!readRoundFile(t, host) || !readSetupFile(t, host, /*quiet=*/true)) {
+            t.tournamentLoaded = false;
+            doubleTournamentFatal(host);
+            return;
+        }
+    } else {
+        if (!readSetupFile(t, host)) {
+            t.tournamentLoaded = false;
+            return;
+        }
+        t.menus.viewDoubleStandings = false;
+        t.menus.printDoubleStandings = false;
+    }
+
+    t.tournamentLoaded = true;
+    Hourglass busy(host);
+    readTournamentTables(t, host);
+    if (!t.tournamentLoaded) {
+        t.menus.viewDoubleStandings = true;
+        t.menus.printDoubleStandings = true;
+        return;
+    }
+    if (t.playerCount() > 0) {
+        calculateStandings(t);
+    }
+    if (t.setup.sanctioned == 0) {
+        t.menus.viewSanctionedMasterList = false;
+        t.menus.viewSanctionedReport = false;
+        t.menus.saveSanctionedReports = false;
+        t.menus.printSanctionedMasterList = false;
+        t.menus.printSanctionedReport = false;
+    }
+    if (t.setup.ratingAdjusting == 0) {
+        t.menus.saveRankingResults = false;
+    } else {
+        t.guestRating = kGuestRating;
+    }
+    t.pageLines = kPageLines;
+    host.processEvents();
+    refreshStatus(t);
+    t.reportHeading =
+        host.organiserName() + "  " + t.setup.tournamentName + " " + host.currentDate() + " at ";
+}
+
+bool saveTournament(Tournament& t, Host& host) {
+    if (!t.tournamentLoaded) {
+        return true;
+    }
+    bool ok = true;
+    if (t.playerCount() > 0) {
+        ok = writePlayerFile(t, host) && ok;
+    }
+    ok = writeSetupFile(t, host) && ok;
+    if (t.currentRound > 0) {
+        updateRounds(t, host);
+    }
+    return ok;
+}
+
+ExitChoice exitTournament(Tournament& t, Host& host) {
+    const Answer a =
+        host.ask({"Load another tournament?"}, Buttons::YesNo, Icon::Question, "Exit tournament");
+    const ExitChoice choice = a == Answer::Yes ? ExitChoice::LoadAnother : ExitChoice::EndProgram;
+    leaveTournament(t, host, choice);
+    return choice;
+}
+
+void leaveTournament(Tournament& t, Host& host, ExitChoice choice) {
+    {
+        Hourglass busy(host);
+        saveTournament(t, host);
+    }
+    if (choice == ExitChoice::LoadAnother) {
+        resetState(t);
+        t.menus = MenuState{};
+    }
+}
+
+bool beginCreation(const Tournament& t, Host& host) {
+    if (t.tournamentLoaded) {
+        host.beep();
+        host.plain({"Please wait until the active", "tournament has been closed"});
+        return false;
+    }
+    return true;
+}
+
+bool openSetup(const Tournament& t, Host& host) {
+    if (!t.tournamentLoaded) {
+        host.plain({kNoActiveTournament});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace swissdraw

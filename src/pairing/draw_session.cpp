@@ -1,0 +1,198 @@
+#include "pairing/draw_session.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/tournament_files.h"
+#include "standings/standings.h"
+
+namespace swissdraw {
+namespace {
+
+std::vector<std::string> failureLines(const Tournament& t, DrawFailure failure) {
+    switch (failure) {
+        case DrawFailure::TooFewPlayers:
+            return {"Too few players for a Swiss-Draw.",
+                    "Minimum number of players is " + std::to_string(minimumPlayers(t))};
+        case DrawFailure::NotPossible:
+            return {"It was not possible to make a full match program according",
+                    "to the classic Swiss method.",
+                    t.activeCount > minimumPlayers(t) ? " Please try again." : ""};
+        default:
+            return {"The programmer regrets a severe programming error.",
+                    "You may try again, but prepare for manual continuation."};
+    }
+}
+
+bool currentRoundHasResults(const Tournament& t) {
+    const int round = t.currentRound;
+    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
+        return false;
+    }
+    const int last = std::min(t.playerCount() / 2, t.tableCapacity());
+    for (int table = 1; table <= last; ++table) {
+        const TableEntry& e = t.table(round, table);
+        if (e.inUse() && (e.playerOneResult > 0 || e.playerTwoResult > 0 || e.duelsDrawn > 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void deleteRound(Tournament& t, int round) {
+    const int last = std::min(t.playerCount() / 2, t.tableCapacity());
+    for (int table = 1; table <= last; ++table) {
+        t.table(round, table) = {};
+    }
+    for (int p = 1; p <= t.playerCapacity(); ++p) {
+        t.scheduleOf(round, p) = {};
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> outcomeLines(const PairingResult& result) {
+    std::vector<std::string> lines{"", " Match Program successfully completed", ""};
+    switch (result.method) {
+        case DrawMethod::ClassicSwiss:
+            lines.push_back(" Classic Swiss Method used");
+            break;
+        case DrawMethod::RandomDraw:
+            lines.push_back(" Random Draw used");
+            lines.push_back("");
+            break;
+        case DrawMethod::SplitMethod:
+            lines.push_back(" Split Method used");
+            lines.push_back("");
+            break;
+    }
+    if (result.randomTables) {
+        lines.push_back(" Tables assigned randomly");
+    }
+    if (result.iterationLevel > 1) {
+        lines.push_back("");
+        lines.push_back(" Iteration level " + std::to_string(result.iterationLevel));
+    }
+    lines.push_back("");
+    lines.push_back(" Updating tables....");
+    return lines;
+}
+
+DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, DrawView* view,
+                         const DrawTuning& tuning) {
+    DrawView silent;
+    DrawView& shown = view ? *view : silent;
+    host.randomize();
+    std::optional<Hourglass> busy(std::in_place, host);
+    DrawReport report;
+    report.pairing = pairNextRound(t, host, options, tuning);
+
+    if (!report.ok()) {
+        const DrawFailure failure = report.pairing.failure;
+        if (failure == DrawFailure::TooFewPlayers) {
+            shown.greenLight(false);
+        } else {
+            calculateStandings(t);  // the draw has consumed the standings order
+        }
+        t.matchWinSort = false;
+        busy.reset();
+        host.beep();
+        shown.clearStatus();
+        host.plain(failureLines(t, failure));
+        return report;
+    }
+
+    report.lines = outcomeLines(report.pairing);
+    shown.showStatus(report.lines);
+    shown.greenLight(false);
+    updateRounds(t, host);
+    calculateStandings(t);
+    report.lines.back() += "finished.";
+    shown.showStatus(report.lines);
+    host.plain({});
+    return report;
+}
+
+DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawView* view) {
+    if (view) {
+        view->greenLight(true);
+    }
+    if (choices.matchWin) {
+        t.matchWinSort = true;
+        Hourglass busy(host);
+        calculateStandings(t);  // orders by matches won, then clears the flag
+    }
+    return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables}, view);
+}
+
+bool prepareRedraw(Tournament& t, Host& host) {
+    const int round = t.currentRound;
+    host.beep();
+    if (currentRoundHasResults(t)) {
+        const Answer answer = host.ask(
+            {"Match results have been entered for round " + std::to_string(round),
+             "A new draw now will delete all match results from this round",
+             "Do you still want to make a new draw?"},
+            Buttons::OkCancel, Icon::Question, "Delete current round including match results?");
+        if (answer != Answer::Ok) {
+            return false;
+        }
+        calculateStandings(t);
+        deleteRound(t, round);
+        updateRounds(t, host);
+        t.currentRound = t.roundsCompleted;
+        host.ask({"OK. The match program for round " + std::to_string(t.roundsCompleted + 1) +
+                  " is deleted."},
+                 Buttons::Ok, Icon::Information, "Current round deleted");
+    } else {
+        const Answer answer =
+            host.ask({"Please confirm a NEW DRAW of round " + std::to_string(round),
+                      "Answering OK will delete the match program"},
+                     Buttons::OkCancel, Icon::Question, "New draw of current round");
+        if (answer != Answer::Ok) {
+            return false;
+        }
+        calculateStandings(t);
+        // The old match program stays in memory until the draw clears the round.
+        t.currentRound = t.roundsCompleted;
+    }
+    writeRoundFile(t, host);
+    return true;
+}
+
+DrawWindowState startDraw(Tournament& t, Host& host) {
+    DrawWindowState state;
+    if (!t.tournamentLoaded) {
+        host.plain({"No active tournament loaded"});
+        return state;
+    }
+    const int minimum = minimumPlayers(t);
+    if (t.playerCount() < minimum) {
+        host.plain(
+            {"Too few players for a Swiss-Draw", std::to_string(minimum) + " players is minimum"});
+        return state;
+    }
+    if (t.roundsCompleted == t.setup.rounds) {
+        std::vector<std::string> lines{"The tournament is over"};
+        if (t.setup.rounds < t.setup.maxRounds) {
+            lines.push_back("If you wish to increase the number of");
+            lines.push_back("rounds please do it from the Setup menu");
+        }
+        host.plain(lines);
+        return state;
+    }
+    if (t.roundsCompleted < t.currentRound && !prepareRedraw(t, host)) {
+        return state;
+    }
+    if (t.roundsCompleted == 0) {
+        calculateStandings(t);
+        state.offerForcedRandom = t.setup.ratingAdjusting == 1;
+    }
+    state.open = true;
+    state.offerMatchWin = t.roundsCompleted > 0 && t.setup.pointConversion == 1;
+    state.caption = "Round " + std::to_string(t.currentRound + 1);
+    state.statusLines = {"", " As long as green light is on the draw", " module is working."};
+    return state;
+}
+
+}  // namespace swissdraw

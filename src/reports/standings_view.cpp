@@ -1,0 +1,65 @@
+#include "reports/standings_view.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace swissdraw {
+namespace {
+
+// "fixed": at least one integer digit and exactly two decimals.
+std::string fixedFormat(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+
+// "###": no leading zeros, zero shows as nothing.
+std::string hashFormat(double value) {
+    const long long whole = std::llround(value);
+    return whole == 0 ? "" : std::to_string(whole);
+}
+
+std::string plainNumber(double value) {
+    return std::to_string(std::llround(value));
+}
+
+}  // namespace
+
+std::string standingsCaption(const Tournament& t, const std::string& time) {
+    return "Standings after round " + std::to_string(t.roundsCompleted) + " at " + time;
+}
+
+Grid standingsGrid(const Tournament& t) {
+    Grid grid;
+    const bool conversion = t.setup.pointConversion == 1;
+    if (conversion) {
+        grid.fixedRows = 2;
+        grid.rows.push_back({"", "", "", "", "Match", "Duels", "Duel"});
+        grid.rows.push_back({"Rank", "No.", "Name", "Points", "Ratio", "Won", "Ratio"});
+    } else {
+        grid.rows.push_back({"Rank", "No.", "Name", "Points", "Resist"});
+    }
+    int rank = 0;
+    for (int pos = 1; pos < static_cast<int>(t.standings.size()); ++pos) {
+        const StandingsRow& row = t.standings[pos];
+        if (row.playerNo <= 0 || row.playerNo > t.playerCount() ||
+            !t.player(row.playerNo).active()) {
+            continue;
+        }
+        ++rank;
+        std::vector<std::string> cells = {std::to_string(rank), std::to_string(row.playerNo),
+                                          t.player(row.playerNo).name,
+                                          plainNumber(row.matchPoints)};
+        if (conversion) {
+            cells.push_back(fixedFormat(row.matchRatio * 100));
+            cells.push_back(plainNumber(row.duelsWon));
+            cells.push_back(fixedFormat(row.duelRatio * 100));
+        } else {
+            cells.push_back(hashFormat(row.resistance));
+        }
+        grid.rows.push_back(std::move(cells));
+    }
+    return grid;
+}
+
+}  // namespace swissdraw

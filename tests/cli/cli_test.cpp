@@ -1,0 +1,64 @@
+#include "cli/cli_app.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/scripted_host.h"
+
+namespace swissdraw {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = cli::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(Cli, CommandLinesThatCannotBeUnderstoodExitTwo) {
+    test::TempDir dir;
+    const std::string data = dir.path().string();
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {},
+             {"--data", data, "bogus"},
+             {"--data", data, "status"},
+             {"--data", data, "show", "Y143"},
+             {"--seed", "x1", "list"},
+             {"--data"},
+         }) {
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args.back());
+        EXPECT_NE(r.err.find("usage: swissdraw-cli"), std::string::npos);
+    }
+}
+
+TEST(Cli, HelpListsCommandsAndViews) {
+    const CliRun r = runCli({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("status CODE"), std::string::npos);
+    EXPECT_NE(r.out.find("standings"), std::string::npos);
+    EXPECT_EQ(runCli({"status", "--help"}).out, "usage: swissdraw-cli [OPTIONS] status CODE\n");
+}
+
+TEST(Cli, SelectionListOfAnEmptyDirectoryAndAnUnknownCode) {
+    test::TempDir dir;
+    const std::string data = dir.path().string();
+    CliRun r = runCli({"--data", data, "list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "No files\n");
+    test::writeFileBytes(dir / "notes.txt", "x");
+    EXPECT_EQ(runCli({"--data", data, "list"}).out, "No tournament files\n");
+    r = runCli({"--data", data, "status", "Y143"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("No tournament Y143"), std::string::npos);
+    EXPECT_EQ(runCli({"--data", (dir / "missing").string(), "list"}).status, 1);
+}
+
+}  // namespace
+}  // namespace swissdraw
