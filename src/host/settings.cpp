@@ -46,7 +46,8 @@ void writeDefaults(const fs::path& file, const Settings& s) {
         out << "# Pelorin Swiss-Draw installation settings\n"
             << kOrganiserKey << '=' << s.organiserName << '\n'
             << kDataKey << '=' << s.dataDirectory << '\n'
-            << kDisketteKey << '=' << s.disketteDirectory << '\n';
+            << "# Empty: the folder \"diskette\" in the data directory\n"
+            << kDisketteKey << "=\n";
         if (!out.flush()) {
             return;
         }
@@ -75,7 +76,8 @@ Settings loadSettings(const fs::path& installDirectory) {
     s.organiserName = keys[kOrganiserKey].empty() ? kProgramTitle : keys[kOrganiserKey];
     s.dataDirectory = keys[kDataKey].empty() ? installDirectory.lexically_normal().string()
                                              : resolved(installDirectory, keys[kDataKey]);
-    s.disketteDirectory = keys[kDisketteKey].empty()
+    s.disketteConfigured = !keys[kDisketteKey].empty();
+    s.disketteDirectory = !s.disketteConfigured
                               ? (fs::path(s.dataDirectory) / "diskette").string()
                               : resolved(installDirectory, keys[kDisketteKey]);
     if (!exists) {

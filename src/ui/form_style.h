@@ -29,6 +29,9 @@ inline QFont fixedFont(double pointSize = 9.75) {
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(pointSize);
     f.setFixedPitch(true);
+    // Set explicitly, so that a bold or italic frame around the list does not pass its style on.
+    f.setBold(false);
+    f.setItalic(false);
     return f;
 }
 

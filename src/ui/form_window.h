@@ -32,6 +32,8 @@ class FormWindow : public QWidget {
 
     // Runs each time the form becomes the active child window.
     virtual void activated() {}
+    // The scoring system was switched (with round-1 results deleted) while the form is open.
+    virtual void scoringChanged() {}
 
     QSize formSize() const { return size_; }
     Border border() const { return border_; }

@@ -47,17 +47,20 @@ constexpr const char* kReadMeEntries[] = {
 
 }  // namespace
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* caption, const char* name,
-                                std::function<void()> handler) {
+QAction* MainWindow::addCommand(QMenu* menu, const char* caption, const char* name) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     commands_[action->objectName()] = action;
-    implemented_[action] = static_cast<bool>(handler);
-    action->setEnabled(static_cast<bool>(handler));
-    if (handler) {
-        connect(action, &QAction::triggered, this, [handler] { handler(); });
-    }
+    implemented_[action] = false;
+    action->setEnabled(false);
     return action;
+}
+
+void MainWindow::setCommand(const QString& objectName, std::function<void()> handler) {
+    QAction* action = command(objectName);
+    implemented_[action] = true;
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 
 void MainWindow::buildMenus() {
@@ -65,22 +68,23 @@ void MainWindow::buildMenus() {
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     fileMenu_->setObjectName(QStringLiteral("fileMenu"));
-    addCommand(fileMenu_, "Tournament &Setup", "fileSetup", [this] { openSetup(); });
-    addCommand(fileMenu_, "&Create NewTournament", "fileCreate", [this] { beginCreation(); });
+    addCommand(fileMenu_, "Tournament &Setup", "fileSetup");
+    addCommand(fileMenu_, "&Create NewTournament", "fileCreate");
     addCommand(fileMenu_, "Copy Files to &Diskette", "fileCopyToDiskette");
     fileMenu_->addSeparator();
-    addCommand(fileMenu_, "E&xit Tournament", "fileExit", [this] { exitTournament(); });
+    addCommand(fileMenu_, "E&xit Tournament", "fileExit");
+    setCommand(QStringLiteral("fileExit"), [this] { exitTournament(); });
     windowListSeparator_ = fileMenu_->addSeparator();
     windowListSeparator_->setVisible(false);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    addCommand(edit, "&Players, Keyboard", "editPlayersKeyboard", [this] { openPlayerRegister(); });
-    addCommand(edit, "Players, &Diskette", "editPlayersDiskette", [this] { openPlayerImport(); });
+    addCommand(edit, "&Players, Keyboard", "editPlayersKeyboard");
+    addCommand(edit, "Players, &Diskette", "editPlayersDiskette");
     edit->addSeparator();
-    addCommand(edit, "&Results, Keyboard", "editResultsKeyboard", [this] { openResultEntry(); });
-    addCommand(edit, "Results, Dis&kette", "editResultsDiskette", [this] { openResultImport(); });
+    addCommand(edit, "&Results, Keyboard", "editResultsKeyboard");
+    addCommand(edit, "Results, Dis&kette", "editResultsDiskette");
     edit->addSeparator();
     addCommand(edit, "Results, &Playoff", "editResultsPlayoff");
 
@@ -105,11 +109,9 @@ void MainWindow::buildMenus() {
 
     QMenu* perform = bar->addMenu(QStringLiteral("Per&form"));
     perform->setObjectName(QStringLiteral("performMenu"));
-    addCommand(perform, "&Swiss-Draw", "performSwissDraw", [this] { startDraw(); });
-    addCommand(perform, "&Ordered Pairing", "performOrderedPairing",
-               [this] { openOrderedPairing(); });
-    addCommand(perform, "Ordered &Table Assignment", "performTableAssignment",
-               [this] { openTableAssignment(); });
+    addCommand(perform, "&Swiss-Draw", "performSwissDraw");
+    addCommand(perform, "&Ordered Pairing", "performOrderedPairing");
+    addCommand(perform, "Ordered &Table Assignment", "performTableAssignment");
     addCommand(perform, "&Playoff Pairing", "performPlayoffPairing");
     perform->addSeparator();
     addCommand(perform, "Save San&ctioned Reports to Diskette", "performSaveSanctioned");

@@ -8,26 +8,14 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "core/creation.h"
 #include "core/exit_question.h"
 #include "core/lifecycle.h"
 #include "core/status.h"
-#include "pairing/draw_session.h"
-#include "pairing/ordered_pairing.h"
-#include "pairing/table_swap.h"
-#include "results/result_entry.h"
-#include "results/result_import.h"
-#include "ui/creation_window.h"
-#include "ui/draw_window.h"
 #include "ui/form_window.h"
-#include "ui/ordered_pairing_window.h"
 #include "ui/qt_text.h"
-#include "ui/result_import_window.h"
-#include "ui/result_window.h"
 #include "ui/selection_window.h"
-#include "ui/setup_window.h"
 #include "ui/status_window.h"
-#include "ui/table_swap_window.h"
+#include "ui/window_commands.h"
 
 namespace swissdraw::ui {
 
@@ -39,6 +27,7 @@ MainWindow::MainWindow(Tournament& tournament, Host& host)
     setCentralWidget(workspace_);
     connect(workspace_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
     buildMenus();
+    addWindowCommands(*this);
     startUp(tournament_);
 }
 
@@ -201,33 +190,6 @@ void MainWindow::subWindowActivated(QMdiSubWindow* sub) {
     }
 }
 
-bool MainWindow::endIfRequested() {
-    return false;
-}
-
-void MainWindow::openSetup() {
-    if (!swissdraw::openSetup(tournament_, host_)) {
-        return;
-    }
-    if (auto* open = form<SetupWindow>()) {
-        reveal(open);
-        return;
-    }
-    showForm(new SetupWindow(*this));
-}
-
-void MainWindow::beginCreation() {
-    if (!swissdraw::beginCreation(tournament_, host_)) {
-        return;
-    }
-    hideSelection();
-    std::optional<Creation> creation = createTournament(host_);
-    if (!creation) {
-        showSelection();
-        return;
-    }
-    showForm(new CreationWindow(*this, std::move(*creation)));
-}
 
 void MainWindow::exitTournament() {
     const ExitChoice choice = askExitTournament(host_);
@@ -243,67 +205,6 @@ void MainWindow::exitTournament() {
     }
     applyMenuState();
     showSelection();
-}
-
-void MainWindow::openPlayerRegister() {}
-void MainWindow::openPlayerImport() {}
-
-void MainWindow::openResultEntry() {
-    if (auto* open = form<ResultWindow>()) {
-        reveal(open);
-        return;
-    }
-    std::optional<ResultEntrySession> session = swissdraw::openResultEntry(tournament_, host_);
-    if (session) {
-        showForm(new ResultWindow(*this, std::move(*session)));
-    }
-}
-
-void MainWindow::openResultImport() {
-    if (auto* open = form<ResultImportWindow>()) {
-        reveal(open);
-        return;
-    }
-    if (swissdraw::openResultImport(tournament_, host_)) {
-        showForm(new ResultImportWindow(*this));
-    }
-}
-void MainWindow::startDraw() {
-    const DrawWindowState state = swissdraw::startDraw(tournament_, host_);
-    if (!state.open) {
-        return;
-    }
-    auto* window = form<DrawWindow>();
-    if (window) {
-        reveal(window);
-    } else {
-        window = new DrawWindow(*this);
-        showForm(window);
-    }
-    window->prepare(state);
-    closeForm(QStringLiteral("switch"));
-    closeForm(QStringLiteral("freepair"));
-}
-void MainWindow::openOrderedPairing() {
-    if (!swissdraw::openOrderedPairing(tournament_, host_)) {
-        return;
-    }
-    if (auto* open = form<OrderedPairingWindow>()) {
-        reveal(open);
-        return;
-    }
-    showForm(new OrderedPairingWindow(*this));
-}
-
-void MainWindow::openTableAssignment() {
-    if (!swissdraw::openTableAssignment(tournament_, host_)) {
-        return;
-    }
-    if (auto* open = form<TableSwapWindow>()) {
-        reveal(open);
-        return;
-    }
-    showForm(new TableSwapWindow(*this));
 }
 
 void MainWindow::closeMatchProgramViews() {

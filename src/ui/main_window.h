@@ -65,6 +65,19 @@ class MainWindow : public QMainWindow {
     void showClock(int spacesBeforeDate, int spacesBeforeTime);
 
     QAction* command(const QString& objectName) const;
+    // Gives a menu command its handler and enables it; commands without one stay disabled.
+    void setCommand(const QString& objectName, std::function<void()> handler);
+    // Shows the loaded form of that class again, or loads it with `make`.
+    template <class T, class Make>
+    T* showOrReveal(Make make) {
+        if (T* open = form<T>()) {
+            reveal(open);
+            return open;
+        }
+        T* made = make();
+        showForm(made);
+        return made;
+    }
     // Closes the match program views, which would show an old pairing or seating.
     void closeMatchProgramViews();
 
@@ -74,24 +87,11 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenus();
-    QAction* addCommand(QMenu* menu, const char* caption, const char* name,
-                        std::function<void()> handler = {});
+    QAction* addCommand(QMenu* menu, const char* caption, const char* name);
     void fillWindowList();
     void subWindowActivated(QMdiSubWindow* sub);
-    // Ends the program when an operation has asked for it (a fatal file error).
-    bool endIfRequested();
 
-    // Menu handlers.
-    void openSetup();
-    void beginCreation();
     void exitTournament();
-    void openPlayerRegister();
-    void openPlayerImport();
-    void openResultEntry();
-    void openResultImport();
-    void startDraw();
-    void openOrderedPairing();
-    void openTableAssignment();
 
     Tournament& tournament_;
     Host& host_;

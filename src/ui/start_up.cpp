@@ -1,6 +1,8 @@
 #include "ui/start_up.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
 namespace swissdraw::ui {
@@ -15,6 +17,10 @@ std::unique_ptr<MainWindow> openMainWindow(Tournament& t, Host& host, InstanceLo
     }
     QDir::setCurrent(QString::fromStdString(dataDir));
     auto window = std::make_unique<MainWindow>(t, host);
+    // The full working area also where no window manager maximises the window.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->setGeometry(screen->availableGeometry());
+    }
     window->showMaximized();
     window->showSelection();
     return window;

@@ -22,6 +22,7 @@ TEST(Settings, FirstStartWritesTheDefaultsAndReadsThemBack) {
     EXPECT_EQ(s.organiserName, kProgramTitle);
     EXPECT_EQ(s.dataDirectory, dir.path().lexically_normal().string());
     EXPECT_EQ(s.disketteDirectory, (dir.path() / "diskette").string());
+    EXPECT_FALSE(s.disketteConfigured);
     const std::string file = readFileBytes(dir / kSettingsFileName);
     EXPECT_NE(file.find("OrganiserName=Pelorin Swiss-Draw 2.28\n"), std::string::npos);
     EXPECT_NE(file.find("DataDirectory=" + s.dataDirectory + "\n"), std::string::npos);
@@ -45,6 +46,7 @@ TEST(Settings, ValuesOfTheFileWinAndRelativePathsCountFromTheInstallation) {
     writeFileBytes(dir / kSettingsFileName, "DisketteDirectory=/media/floppy\nOrganiserName=\n");
     const Settings t = loadSettings(dir.path());
     EXPECT_EQ(t.disketteDirectory, "/media/floppy");
+    EXPECT_TRUE(t.disketteConfigured);
     EXPECT_EQ(t.organiserName, kProgramTitle);
 }
 
