@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include "core/tournament.h"
+#include "core/tournament_files.h"
 #include "host/random_source.h"
+#include "pairing/draw_session.h"
 #include "pairing/swiss_draw.h"
 #include "scoring/scoring.h"
 #include "standings/standings.h"
@@ -20,7 +23,8 @@ namespace {
 // A host with nothing but the random generator.
 class BenchHost : public Host {
   public:
-    explicit BenchHost(std::uint64_t seed) : random_(seed) {}
+    explicit BenchHost(std::uint64_t seed, std::string dataDir = ".")
+        : random_(seed), dataDir_(std::move(dataDir)) {}
     Answer message(const Message&) override { return Answer::Ok; }
     std::optional<std::string> input(const std::string&, const std::string&,
                                      const std::string&) override {
@@ -34,13 +38,14 @@ class BenchHost : public Host {
     std::string currentTime() override { return "10:15:30"; }
     void randomize() override {}
     int random(int n) override { return random_.random(n); }
-    std::string dataDirectory() override { return "."; }
+    std::string dataDirectory() override { return dataDir_; }
     std::string disketteDirectory() override { return "."; }
     std::string organiserName() override { return kProgramTitle; }
     void endProgram() override {}
 
   private:
     RandomSource random_;
+    std::string dataDir_;
 };
 
 Tournament field(int players, int rounds) {
@@ -184,6 +189,75 @@ void BM_DrawNoPairingExistsEveryAttemptMade(benchmark::State& state) {
     noPairing(state, false);
 }
 
+// A field of 998 after 19 rounds in which the bottom twenty have all met each other and the rest
+// have met nobody left: the dead end at the bottom needs windows up to forty players, the last
+// ones pairable but only by rare shuffles.
+void BM_Draw998PlayersCliqueAtTheBottom(benchmark::State& state) {
+    Tournament start = field(kMaxPlayers, 20);
+    const int first = kMaxPlayers - 19;
+    for (int r = 1; r <= 19; ++r) {
+        std::vector<int> circle{first};
+        for (int i = 1; i < 20; ++i) {
+            circle.push_back(first + (i - 1 + r - 1) % 19 + 1);
+        }
+        for (int i = 0; i < 10; ++i) {
+            start.scheduleOf(r, circle[i]).opponent = circle[19 - i];
+            start.scheduleOf(r, circle[19 - i]).opponent = circle[i];
+        }
+        for (int p = 1; p < first; ++p) {
+            start.scheduleOf(r, p).matchPointsAwarded = 1 + (p % 3);
+        }
+    }
+    start.currentRound = start.roundsCompleted = 19;
+    calculateStandings(start);
+    DrawTimes times;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        Tournament t = start;
+        BenchHost host(seed++);
+        double total = 0;
+        timedDraw(t, host, times, total);
+        state.SetIterationTime(total);
+    }
+    times.report(state);
+}
+
+// The whole "&Draw" of a 998-player round: the pairing, the save of the round's files and the
+// standings recalculation after it, on a field after ten rounds.
+void BM_MakeSwissDraw998PlayersWithSave(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "swissdraw-bench-draw";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Tournament start = field(kMaxPlayers, 20);
+    start.tournamentCode = "B998";
+    setFileNames(start);
+    BenchHost setupHost(7, dir.string());
+    RandomSource results(8);
+    for (int round = 1; round <= 10; ++round) {
+        pairNextRound(start, setupHost, {});
+        start.currentRound = round;
+        enterResults(start, results);
+    }
+    writeSetupFile(start, setupHost);
+    writePlayerFile(start, setupHost);
+    DrawTimes times;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        Tournament t = start;
+        BenchHost host(seed++, dir.string());
+        const auto began = std::chrono::steady_clock::now();
+        const DrawReport report = makeSwissDraw(t, host, {});
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - began;
+        times.ms.push_back(took.count());
+        times.notPossible += report.ok() ? 0 : 1;
+        state.SetIterationTime(took.count() / 1000);
+    }
+    times.report(state);
+    fs::remove_all(dir);
+}
+
 BENCHMARK(BM_Draw998PlayersTwentyRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -192,6 +266,14 @@ BENCHMARK(BM_Draw40PlayersNineteenRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
+BENCHMARK(BM_Draw998PlayersCliqueAtTheBottom)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK(BM_MakeSwissDraw998PlayersWithSave)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(BM_DrawNoPairingExists)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawNoPairingExistsEveryAttemptMade)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -50,6 +50,9 @@ struct Registry {
 
 Registry& buildRegistry(Registry& registry);
 void addTournamentCommands(Registry& registry);
+void addResultCommands(Registry& registry);
+void addRoundProgramCommands(Registry& registry);
+void addDrawCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {

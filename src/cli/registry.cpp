@@ -4,6 +4,9 @@ namespace swissdraw::cli {
 
 Registry& buildRegistry(Registry& registry) {
     addTournamentCommands(registry);
+    addResultCommands(registry);
+    addRoundProgramCommands(registry);
+    addDrawCommands(registry);
     return registry;
 }
 

@@ -160,6 +160,11 @@ bool prepareRedraw(Tournament& t, Host& host) {
     return true;
 }
 
+OfferedOptions offeredOptions(const Tournament& t) {
+    return {t.roundsCompleted == 0 && t.setup.ratingAdjusting == 1,
+            t.roundsCompleted > 0 && t.setup.pointConversion == 1};
+}
+
 DrawWindowState startDraw(Tournament& t, Host& host) {
     DrawWindowState state;
     if (!t.tournamentLoaded) {
@@ -186,10 +191,11 @@ DrawWindowState startDraw(Tournament& t, Host& host) {
     }
     if (t.roundsCompleted == 0) {
         calculateStandings(t);
-        state.offerForcedRandom = t.setup.ratingAdjusting == 1;
     }
+    const OfferedOptions offered = offeredOptions(t);
     state.open = true;
-    state.offerMatchWin = t.roundsCompleted > 0 && t.setup.pointConversion == 1;
+    state.offerForcedRandom = offered.forcedRandom;
+    state.offerMatchWin = offered.matchWin;
     state.caption = "Round " + std::to_string(t.currentRound + 1);
     state.statusLines = {"", " As long as green light is on the draw", " module is working."};
     return state;

@@ -43,6 +43,14 @@ struct DrawReport {
     bool ok() const { return pairing.ok(); }
 };
 
+// The options the draw window offers for the next round: forced random pairing before round 1 of
+// a rating adjusting tournament, match win pairing after round 1 with point conversion.
+struct OfferedOptions {
+    bool forcedRandom = false;
+    bool matchWin = false;
+};
+OfferedOptions offeredOptions(const Tournament& t);
+
 // Perform > "&Swiss-Draw": the refusals, the redraw of a current round, and the window's state.
 DrawWindowState startDraw(Tournament& t, Host& host);
 

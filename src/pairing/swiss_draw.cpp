@@ -13,7 +13,7 @@ namespace {
 bool drawableState(const Tournament& t) {
     const int players = t.playerCount();
     const int round = t.currentRound + 1;
-    if (t.currentRound != t.roundsCompleted || round > t.maxRounds() ||
+    if (t.currentRound != t.roundsCompleted || round > t.setup.rounds || round > t.maxRounds() ||
         round >= static_cast<int>(t.matchProgram.size()) ||
         round >= static_cast<int>(t.schedule.size()) || t.tableCapacity() < players / 2 ||
         t.playerCapacity() < players || countActive(t) != t.activeCount ||

@@ -330,6 +330,13 @@ TEST(SwissDraw, FailuresLeaveTheRoundWithoutMatchProgramOrBye) {
              return t;
          },
          DrawFailure::ProgrammingError},
+        {"tournament over",
+         [] {
+             Tournament t = makeField(9, 1);
+             t.currentRound = t.roundsCompleted = 1;
+             return t;
+         },
+         DrawFailure::ProgrammingError},
         {"round not complete",
          [] {
              Tournament t = makeField(9, 4);

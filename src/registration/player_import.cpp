@@ -1,0 +1,195 @@
+#include "registration/player_import.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "core/entry_text.h"
+#include "core/text.h"
+#include "core/tournament_files.h"
+#include "registration/register_lines.h"
+
+namespace swissdraw {
+namespace {
+
+constexpr int kMaxImportedNumber = 6;
+
+// The import file in the diskette directory, its name matched without regard to case.
+std::optional<std::filesystem::path> findImportFile(Host& host) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(host.disketteDirectory(), ec)) {
+        if (equalsIgnoreCase(entry.path().filename().string(), kPlayerImportFile) &&
+            entry.is_regular_file(ec)) {
+            return entry.path();
+        }
+    }
+    return std::nullopt;
+}
+
+// The file's values in order across line breaks: a quoted text (which may hold commas) or a bare
+// token up to the next comma or line end, surrounding blanks removed. Lines holding nothing are
+// skipped. Nothing when a quoted text is not closed.
+std::optional<std::vector<std::string>> readFields(const std::string& bytes) {
+    std::vector<std::string> fields;
+    size_t i = 0;
+    const size_t n = bytes.size();
+    auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < n) {
+        while (i < n && (isBlank(bytes[i]) || isBreak(bytes[i]))) {
+            ++i;
+        }
+        if (i >= n) {
+            break;
+        }
+        std::string value;
+        if (bytes[i] == '"') {
+            const size_t close = bytes.find('"', i + 1);
+            if (close == std::string::npos) {
+                return std::nullopt;
+            }
+            value = bytes.substr(i + 1, close - i - 1);
+            i = close + 1;
+            while (i < n && isBlank(bytes[i])) {
+                ++i;
+            }
+            if (i < n && bytes[i] != ',' && !isBreak(bytes[i])) {
+                return std::nullopt;  // text after the closing quote
+            }
+        } else {
+            const size_t start = i;
+            while (i < n && bytes[i] != ',' && !isBreak(bytes[i])) {
+                ++i;
+            }
+            value = trim(bytes.substr(start, i - start));
+        }
+        fields.push_back(entryText(value));
+        if (i < n && bytes[i] == ',') {
+            ++i;
+            // A comma at the line end leaves an empty last field on that line.
+            size_t j = i;
+            while (j < n && isBlank(bytes[j])) {
+                ++j;
+            }
+            if (j >= n || isBreak(bytes[j])) {
+                fields.emplace_back();
+                i = j;
+            }
+        }
+    }
+    return fields;
+}
+
+std::string countText(int count) {
+    return count == 0 ? "" : std::to_string(count);
+}
+
+void refuse(Host& host, std::vector<std::string> lines) {
+    host.beep();
+    host.plain(std::move(lines));
+}
+
+}  // namespace
+
+bool openPlayerImport(const Tournament& t, Host& host) {
+    if (!t.tournamentLoaded) {
+        refuse(host, {"No tournament is active"});
+        return false;
+    }
+    if (t.currentRound > 0) {
+        host.plain({"You can not pre-register players now.", "The tournament has started."});
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> playerImportExplanation(const Tournament& t) {
+    return {"This option allows you to use a diskette file from your data base of players.",
+            "",
+            "ALL EXISTING PRE-REGISTERED PLAYERS WILL BE OVERWRITTEN",
+            "",
+            "Filename         ZRBPLAY.DAT",
+            "First record     Tournament Code",
+            "Player record    Name, " + t.setup.numberSystemName,
+            "Just the name    Dirk Stone",
+            "Name and Sanct   Dirk Stone,123456",
+            "",
+            "The EOR character must be a Carriage Return."};
+}
+
+std::string playerImportWarning(const Tournament& t, ImportLayout layout) {
+    if (layout == ImportLayout::NameAndNumber && t.setup.sanctioned == 1) {
+        return t.setup.numberSystemName + " is not validated. Must be correct.";
+    }
+    return "";
+}
+
+ImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
+    ImportOutcome outcome;
+    const auto path = findImportFile(host);
+    std::string bytes;
+    bool opened = false;
+    if (path) {
+        std::ifstream in(*path, std::ios::binary);
+        if (in) {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            opened = !in.bad();
+        }
+    }
+    const auto fields = opened ? readFields(bytes) : std::nullopt;
+    if (!opened || (fields && fields->empty())) {
+        refuse(host, {"File not found or drive A: not ready"});
+        return outcome;
+    }
+    if (fields && upper(fields->front()) != upper(t.tournamentCode)) {
+        refuse(host, {"Wrong tournament code"});
+        return outcome;
+    }
+    const size_t perRecord = layout == ImportLayout::NameAndNumber ? 2 : 1;
+    if (!fields || (fields->size() - 1) % perRecord != 0) {
+        // The whole file is read before anything changes: the pre-registrations stay as they were.
+        refuse(host,
+               {"There is someting wrong with the records", "Please correct, operation cancelled"});
+        return outcome;
+    }
+
+    std::vector<PreRegistration> imported;
+    for (size_t i = 1; i < fields->size(); i += perRecord) {
+        const std::string& name = (*fields)[i];
+        const std::string number = perRecord == 2 ? (*fields)[i + 1] : "";
+        const bool readable = perRecord == 2
+                                  ? name.size() >= 2 && !number.empty() &&
+                                        number.size() <= static_cast<size_t>(kMaxImportedNumber)
+                                  : name.size() >= 2;
+        if (static_cast<int>(imported.size()) >= t.setup.maxPlayers || !readable) {
+            ++outcome.bypassed;
+            continue;
+        }
+        PreRegistration p;
+        p.name = trim(name).substr(0, kNameWidth);
+        p.sanctionNumber = trim(number);
+        imported.push_back(std::move(p));
+    }
+
+    t.preRegistrations.assign(1, PreRegistration{});
+    t.preRegistrations.insert(t.preRegistrations.end(), imported.begin(), imported.end());
+    sortPreRegistrations(t);
+    outcome.accepted = static_cast<int>(imported.size());
+    outcome.imported = true;
+    writePreRegFile(t, host);
+
+    std::vector<std::string> lines = {countText(outcome.accepted) +
+                                      " Players successfully pre-registered"};
+    if (outcome.bypassed > 0) {
+        lines.push_back(countText(outcome.bypassed) + " records bypassed");
+    }
+    if (outcome.accepted > 0) {
+        lines.push_back("Please check list of players");
+    }
+    host.plain(lines);
+    return outcome;
+}
+
+}  // namespace swissdraw

@@ -1,0 +1,34 @@
+#pragma once
+// Reading pre-registrations from the diskette file "zrbplay.dat": first record the tournament
+// code, then one player record per name (or per name and sanction number). A successful reading
+// replaces every pre-registration; a file that cannot be read as a whole changes nothing.
+
+#include <string>
+#include <vector>
+
+#include "core/tournament.h"
+#include "host/host.h"
+
+namespace swissdraw {
+
+inline constexpr const char* kPlayerImportFile = "zrbplay.dat";
+
+enum class ImportLayout { JustName, NameAndNumber };
+
+struct ImportOutcome {
+    bool imported = false;  // the pre-registrations were replaced
+    int accepted = 0;
+    int bypassed = 0;
+};
+
+// "Players, &Diskette": false (with its message) when the import is not possible now.
+bool openPlayerImport(const Tournament& t, Host& host);
+
+// The explanation text of the import window, and the warning shown for the second layout.
+std::vector<std::string> playerImportExplanation(const Tournament& t);
+std::string playerImportWarning(const Tournament& t, ImportLayout layout);
+
+// "&Read diskette".
+ImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout);
+
+}  // namespace swissdraw

@@ -1,0 +1,581 @@
+#include "registration/player_register.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/entry_text.h"
+#include "core/numeric_text.h"
+#include "core/round_clearing.h"
+#include "core/text.h"
+#include "core/tournament_files.h"
+#include "registration/register_lines.h"
+#include "registration/sanction_numbers.h"
+
+namespace swissdraw {
+namespace {
+
+std::string str(int value) {
+    return std::to_string(value);
+}
+
+// The boxes as the window holds them: within their lengths, trimmed, no double quotes.
+PlayerEntry boxed(const PlayerEntry& e) {
+    return {trim(entryText(e.name, kMaxNameBox)), trim(entryText(e.number, kMaxNumberBox)),
+            trim(entryText(e.rating, kMaxRatingBox))};
+}
+
+RegisterResult refused(RegisterBox focus = RegisterBox::None,
+                       InputProblem problem = InputProblem::None) {
+    RegisterResult r;
+    r.focus = focus;
+    r.problem = problem;
+    return r;
+}
+
+RegisterResult refusedClearing(BoxClearing clearing) {
+    RegisterResult r;
+    r.clearing = clearing;
+    return r;
+}
+
+RegisterResult inputRefusal(InputProblem problem) {
+    const RegisterBox box = problem == InputProblem::NameTooShort       ? RegisterBox::Name
+                            : problem == InputProblem::RatingNotNumeric ? RegisterBox::Rating
+                            : problem == InputProblem::NoSuchPlayer     ? RegisterBox::PlayerNumber
+                                                                    : RegisterBox::SanctionNumber;
+    return refused(box, problem);
+}
+
+// The lowest-numbered active player holding the sanction number, other than `except`; 0 for none.
+int activePlayerWithNumber(const Tournament& t, const std::string& number, int except = 0) {
+    for (int p = 1; p <= t.playerCount(); ++p) {
+        const PlayerRecord& r = t.player(p);
+        if (p != except && r.active() && trim(r.sanctionNumber) == number) {
+            return p;
+        }
+    }
+    return 0;
+}
+
+int preRegistrationWithNumber(const Tournament& t, const std::string& number) {
+    for (int i = 1; i <= t.preRegCount(); ++i) {
+        if (trim(t.preRegistrations[i].sanctionNumber) == number) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+int ratingOf(const Tournament& t, const std::string& ratingText) {
+    return t.setup.ratingAdjusting == 1 ? wholeNumber(ratingText).value_or(0) : 0;
+}
+
+int playerFileLines(Host& host, const Tournament& t) {
+    std::ifstream in(dataPath(host, t.files.players), std::ios::binary);
+    if (!in) {
+        return -1;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int lines = 0;
+    for (char c : bytes) {
+        lines += c == '\n';
+    }
+    return lines;
+}
+
+// Stores a newly enrolled player: its line is appended when the file holds every earlier player,
+// otherwise the whole file is written, so the file never holds a player at another line than its
+// number.
+bool storeEnrolledPlayer(Tournament& t, Host& host, int number) {
+    if (number > 1 && playerFileLines(host, t) == number - 1) {
+        return appendPlayerLine(t, host, number);
+    }
+    return writePlayerFile(t, host);
+}
+
+int addPlayer(Tournament& t, const std::string& name, std::string sanctionNumber, int rating,
+              int sysId) {
+    PlayerRecord r;
+    r.number = t.playerCount() + 1;
+    r.name = name;
+    r.status = 0;
+    r.sanctionNumber = std::move(sanctionNumber);
+    r.rating = rating;
+    r.sysId = sysId;
+    t.players.push_back(r);
+    return r.number;
+}
+
+void showDuplicateOfPlayer(Tournament& t, Host& host, const std::string& number, int p) {
+    host.beep();
+    host.plain({t.setup.numberSystemName + " " + number + " is already registered for",
+                "player " + str(p) + " " + t.player(p).name});
+}
+
+RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
+    const bool odd = t.activeCount % 2 == 1;
+    const std::string prompt =
+        std::string("A late enrolment may be handled in two ways:\n") + "\n" +
+        "1. Delete the match program, enter the player\n" + "   and re-draw round 1\n" +
+        (odd ? "2. Pair the bye with the late player\n" : "2. Give the late player a bye\n") +
+        "\nPlease make your choice";
+    const auto answer = host.input(prompt, "Late enrolment", "");
+    const std::string choice = answer ? trim(*answer) : "";
+    if (choice != "1" && choice != "2") {
+        RegisterResult r;
+        r.event = RegisterEvent::LateChoiceDropped;
+        r.clearing = BoxClearing::NameAndNumber;
+        r.focus = RegisterBox::Name;
+        return r;
+    }
+    if (choice == "1") {
+        clearRound(t, 1);
+        t.currentRound = 0;
+        // The cleared round is stored too, so no later recount finds the old draw again.
+        writeMatchProgramFile(t, host);
+        writeScheduleFile(t, host);
+        writeRoundFile(t, host);
+        host.plain({"Match program for round 1 has been deleted",
+                    "Please enter the late player and make a new draw"});
+        RegisterResult r;
+        r.event = RegisterEvent::RoundOneDeleted;
+        return r;
+    }
+
+    const bool sanctioned = t.setup.sanctioned == 1;
+    if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
+        if (const int p = activePlayerWithNumber(t, e.number)) {
+            showDuplicateOfPlayer(t, host, e.number, p);
+            RegisterResult r = refused(RegisterBox::SanctionNumber);
+            r.selectPlayer = p;
+            return r;
+        }
+    }
+    const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
+    const int rating = t.setup.ratingAdjusting == 1 ? t.guestRating : 0;
+    const int late = addPlayer(t, e.name, number, rating, 0);
+
+    bool paired = false;
+    if (odd) {
+        int byePlayer = 0;
+        for (int p = 1; p < late && p <= t.playerCapacity(); ++p) {
+            if (t.scheduleOf(1, p).opponent == kByeOpponent) {
+                byePlayer = p;
+                break;
+            }
+        }
+        int table = 0;
+        for (int k = 1; k <= t.tableCapacity(); ++k) {
+            if (t.table(1, k).tableNumber == 0) {
+                table = k;
+                break;
+            }
+        }
+        if (byePlayer > 0 && table > 0) {
+            t.scheduleOf(1, byePlayer) = {late, 0};
+            t.scheduleOf(1, late) = {byePlayer, 0};
+            t.table(1, table) = {table, byePlayer, late, 0, 0, 0};
+            writeMatchProgramFile(t, host);
+            paired = true;
+        }
+    }
+    if (!paired) {
+        t.scheduleOf(1, late) = {kByeOpponent, t.setup.byePoints};
+    }
+    ++t.activeCount;
+    writePlayerFile(t, host);
+    writeScheduleFile(t, host);
+    if (sanctioned) {
+        writeSetupFile(t, host);
+    }
+    host.plain({"Late player enrolled.", "The match program has been changed as you decided."});
+    RegisterResult r;
+    r.event = RegisterEvent::LateEnrolled;
+    r.selectPlayer = late;
+    return r;
+}
+
+}  // namespace
+
+bool preRegistrationRefused(const Tournament& t, Host& host) {
+    if (t.currentRound > 0) {
+        host.beep();
+        host.plain({"You can not pre-register players", "after round 1 has been drawn"});
+        return true;
+    }
+    if (t.activeTournament == 2) {
+        host.beep();
+        host.plain(
+            {"Sorry, pre-registration for tournament 2 in", "a double tournament is not possible"});
+        return true;
+    }
+    return false;
+}
+
+bool keyboardEnrolmentRefused(const Tournament& t, Host& host) {
+    if (t.roundsCompleted > 0) {
+        host.beep();
+        host.plain({"Too late to enroll new players"});
+        return true;
+    }
+    return false;
+}
+
+bool listEnrolmentRefused(const Tournament& t, Host& host) {
+    if (t.currentRound > 0) {
+        host.beep();
+        host.plain({"You can not enroll players in this way", "after round 1 has been drawn.",
+                    "Please use keyboard entry for late enrolments."});
+        return true;
+    }
+    return false;
+}
+
+bool deletionRefused(const Tournament& t, Host& host) {
+    if (t.roundsCompleted >= t.setup.rounds) {
+        host.beep();
+        host.plain({"The tournament is over"});
+        return true;
+    }
+    return false;
+}
+
+bool capacityRefused(const Tournament& t, Host& host, Icon icon) {
+    if (t.playerCount() < t.setup.maxPlayers) {
+        return false;
+    }
+    host.beep();
+    host.ask({"Sorry, no more players", "Maximum " + str(t.setup.maxPlayers) + " has been reached"},
+             Buttons::Ok, icon, "Limit reached");
+    return true;
+}
+
+InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
+    const PlayerEntry e = boxed(raw);
+    if (e.name.size() < 2) {
+        return InputProblem::NameTooShort;
+    }
+    if (t.setup.sanctioned == 1) {
+        if (e.number.empty()) {
+            return InputProblem::NumberMissing;
+        }
+        if (e.number.size() == 1 && e.number != "1" && e.number != "2") {
+            return InputProblem::NumberNotOneOrTwo;
+        }
+    }
+    if (t.setup.ratingAdjusting == 1 && !wholeNumber(e.rating)) {
+        return InputProblem::RatingNotNumeric;
+    }
+    return InputProblem::None;
+}
+
+int playerNumberFrom(const Tournament& t, const std::string& text) {
+    const auto n = wholeNumber(text);
+    return n && *n >= 1 && *n <= t.playerCount() ? *n : 0;
+}
+
+RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& raw) {
+    if (preRegistrationRefused(t, host)) {
+        return refused();
+    }
+    if (const InputProblem problem = checkInputRules(t, raw); problem != InputProblem::None) {
+        return inputRefusal(problem);
+    }
+    const PlayerEntry e = boxed(raw);
+    const bool sanctioned = t.setup.sanctioned == 1;
+    const std::string& system = t.setup.numberSystemName;
+    if (sanctioned) {
+        if (const int i = preRegistrationWithNumber(t, e.number)) {
+            host.beep();
+            host.plain({system + " " + e.number + " is already pre-registered for",
+                        preRegistrationLine(t, t.preRegistrations[i]), "",
+                        "Please delete the pre-registration or enter", "the correct " + system});
+            RegisterResult r = refused(RegisterBox::SanctionNumber);
+            r.selectPreReg = i;
+            return r;
+        }
+        if (t.playerCount() > 0) {
+            if (const int p = activePlayerWithNumber(t, e.number)) {
+                host.beep();
+                host.plain({system + " " + e.number + " is already registered for",
+                            "player " + str(p) + " " + t.player(p).name, "",
+                            "Either change the registration or enter", "the correct " + system});
+                RegisterResult r = refused(RegisterBox::SanctionNumber);
+                r.selectPlayer = p;
+                return r;
+            }
+        }
+    }
+    PreRegistration p;
+    p.name = e.name;
+    const int joe = t.setup.nextJoeNumber, temp = t.setup.nextTempNumber;
+    p.sanctionNumber = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
+    p.rating = ratingOf(t, e.rating);
+    p.sysId = 0;
+    RegisterResult r;
+    r.event = RegisterEvent::PreRegistered;
+    r.selectPreReg = insertPreRegistration(t, std::move(p));
+    writePreRegFile(t, host);
+    // A substitute number issued here must not be issued again after a restart.
+    if (joe != t.setup.nextJoeNumber || temp != t.setup.nextTempNumber) {
+        writeSetupFile(t, host);
+    }
+    return r;
+}
+
+RegisterResult deletePreRegistration(Tournament& t, Host& host, int index, bool autoSave) {
+    if (index < 1 || index > t.preRegCount()) {
+        return refused();
+    }
+    t.preRegistrations.erase(t.preRegistrations.begin() + index);
+    if (autoSave) {
+        writePreRegFile(t, host);
+    }
+    RegisterResult r;
+    r.event = RegisterEvent::PreRegistrationDeleted;
+    return r;
+}
+
+RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool autoSave) {
+    if (listEnrolmentRefused(t, host)) {
+        return refused();
+    }
+    if (index < 1 || index > t.preRegCount()) {
+        return refused();
+    }
+    if (capacityRefused(t, host, Icon::Exclamation)) {
+        writePlayerFile(t, host);
+        return refused();
+    }
+    const PreRegistration pre = t.preRegistrations[index];
+    const bool sanctioned = t.setup.sanctioned == 1;
+    const std::string number = trim(pre.sanctionNumber);
+    if (sanctioned && allDigits(number) && number.size() > 4 && t.playerCount() > 0) {
+        if (const int p = activePlayerWithNumber(t, number)) {
+            const std::string& system = t.setup.numberSystemName;
+            host.beep();
+            host.plain({system + " " + number + " is registered for",
+                        "player " + str(p) + " " + t.player(p).name, "",
+                        "Please correct the enrolled player or enroll",
+                        "the player with correct " + system,
+                        "from the keyboard and delete the pre-registration."});
+            RegisterResult r = refused();
+            r.selectPlayer = p;
+            return r;
+        }
+    }
+    const std::string sanction = sanctioned ? sanctionNumberAtEnrolment(t.setup, number) : "";
+    const bool rated = t.setup.ratingAdjusting == 1;
+    const int rating = rated ? (pre.rating == 0 ? t.guestRating : pre.rating) : 0;
+    const int player = addPlayer(t, trim(pre.name), sanction, rating, rated ? pre.sysId : 0);
+    ++t.activeCount;
+    t.preRegistrations.erase(t.preRegistrations.begin() + index);
+
+    writePreRegFile(t, host);
+    if (autoSave) {
+        storeEnrolledPlayer(t, host, player);
+    }
+    if (sanctioned) {
+        writeSetupFile(t, host);
+    }
+    RegisterResult r;
+    r.event = RegisterEvent::Enrolled;
+    r.selectPlayer = player;
+    return r;
+}
+
+RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bool autoSave) {
+    if (keyboardEnrolmentRefused(t, host)) {
+        return refused();
+    }
+    if (const InputProblem problem = checkInputRules(t, raw); problem != InputProblem::None) {
+        return inputRefusal(problem);
+    }
+    if (capacityRefused(t, host, Icon::Exclamation)) {
+        writePlayerFile(t, host);
+        return refused();
+    }
+    const PlayerEntry e = boxed(raw);
+    if (t.roundsCompleted == 0 && t.currentRound == 1) {
+        return lateEnrolment(t, host, e);
+    }
+    const bool sanctioned = t.setup.sanctioned == 1;
+    if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
+        if (const int p = activePlayerWithNumber(t, e.number)) {
+            showDuplicateOfPlayer(t, host, e.number, p);
+            RegisterResult r = refused(RegisterBox::SanctionNumber);
+            r.selectPlayer = p;
+            return r;
+        }
+    }
+    const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
+    const int player = addPlayer(t, e.name, number, ratingOf(t, e.rating), 0);
+    ++t.activeCount;
+    if (autoSave) {
+        storeEnrolledPlayer(t, host, player);
+        if (sanctioned) {
+            writeSetupFile(t, host);
+        }
+    }
+    RegisterResult r;
+    r.event = RegisterEvent::Enrolled;
+    r.clearing = BoxClearing::NameAndNumber;
+    r.selectPlayer = player;
+    return r;
+}
+
+RegisterResult changePlayer(Tournament& t, Host& host, const std::string& playerNumber,
+                            const PlayerEntry& raw, bool autoSave) {
+    if (const InputProblem problem = checkInputRules(t, raw); problem != InputProblem::None) {
+        return inputRefusal(problem);
+    }
+    const int n = playerNumberFrom(t, playerNumber);
+    if (n == 0) {
+        return inputRefusal(InputProblem::NoSuchPlayer);
+    }
+    const PlayerEntry e = boxed(raw);
+    const bool sanctioned = t.setup.sanctioned == 1;
+    if (sanctioned) {
+        if (const int other = activePlayerWithNumber(t, e.number, n)) {
+            host.beep();
+            host.plain({"This " + t.setup.numberSystemName + " is already entered for:",
+                        "Player number " + str(other) + " " + t.player(other).name});
+            RegisterResult r = refused(RegisterBox::SanctionNumber);
+            r.selectPlayer = other;
+            return r;
+        }
+    }
+    PlayerRecord& p = t.player(n);
+    p.name = e.name;
+    if (sanctioned) {
+        p.sanctionNumber = sanctionNumberFromText(t.setup, e.number);
+    }
+    if (t.setup.ratingAdjusting == 1) {
+        if (p.sysId == 0) {
+            p.rating = ratingOf(t, e.rating);
+        }
+    } else {
+        p.rating = 0;
+    }
+    if (autoSave) {
+        writeSetupFile(t, host);
+        writePlayerFile(t, host);
+    }
+    RegisterResult r;
+    r.event = RegisterEvent::Changed;
+    r.selectPlayer = n;
+    return r;
+}
+
+RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& playerNumber) {
+    if (deletionRefused(t, host)) {
+        return refused();
+    }
+    const int n = playerNumberFrom(t, playerNumber);
+    if (n == 0) {
+        return inputRefusal(InputProblem::NoSuchPlayer);
+    }
+    if (t.player(n).status != 0) {
+        host.plain({"This player is deleted already"});
+        return refusedClearing(BoxClearing::All);
+    }
+    if (t.roundsCompleted < t.currentRound) {
+        host.beep();
+        const Answer a = host.ask({"You will have to draw round " + str(t.currentRound) + " again.",
+                                   "Match results will be deleted if any.", "Please confirm"},
+                                  Buttons::OkCancel, Icon::Question, "Deletion of player");
+        if (a != Answer::Ok) {
+            return refusedClearing(BoxClearing::All);
+        }
+        clearRound(t, t.currentRound);
+        updateRounds(t, host);
+    }
+    --t.activeCount;
+    if (t.roundsCompleted == 0) {
+        t.player(n).status = kDeletedStatus;
+        ++t.setup.deletedCount;
+    } else {
+        t.player(n).status = t.roundsCompleted + 1;
+        ++t.setup.droppedCount;
+    }
+    RegisterResult r;
+    r.event = RegisterEvent::Deleted;
+    r.selectPlayer = n;
+    return r;
+}
+
+RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playerNumber) {
+    if (deletionRefused(t, host)) {
+        return refused();
+    }
+    const int n = playerNumberFrom(t, playerNumber);
+    if (n == 0) {
+        return inputRefusal(InputProblem::NoSuchPlayer);
+    }
+    PlayerRecord& p = t.player(n);
+    if (p.status == 0) {
+        host.beep();
+        host.plain({"This player is not deleted"});
+        return refusedClearing(BoxClearing::All);
+    }
+    std::vector<std::string> question;
+    if (t.currentRound == 0) {
+        question = {"Please confirm"};
+    } else {
+        question = {"You can make re-entry of a player if deletion",
+                    "and re-entry takes place in the same round"};
+        if (t.roundsCompleted < t.currentRound) {
+            question.push_back("and you re-draw current round after the re-entry");
+        }
+        question.push_back("");
+        question.push_back("Please confirm");
+    }
+    if (host.ask(question, Buttons::OkCancel, Icon::Question, "Re-entry of player") != Answer::Ok) {
+        return refusedClearing(BoxClearing::All);
+    }
+
+    const bool droppedOut = p.status >= 1 && p.status <= 98 && p.status >= t.roundsCompleted;
+    if (t.roundsCompleted == 0) {
+        p.status = 0;
+        ++t.activeCount;
+        --t.setup.deletedCount;
+        if (t.currentRound == 1) {
+            clearRound(t, 1);
+            updateRounds(t, host);
+            host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
+        } else {
+            host.plain({"OK, re-entry implemented"});
+        }
+    } else if (droppedOut && t.currentRound == t.roundsCompleted) {
+        p.status = 0;
+        ++t.activeCount;
+        --t.setup.droppedCount;
+        host.plain({"OK, re-entry implemented"});
+    } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
+        const int round = t.currentRound;
+        clearRound(t, round);
+        updateRounds(t, host);
+        host.plain({"OK, re-entry implemented",
+                    "Match program for round " + str(round) + " has been deleted"});
+        p.status = 0;
+        ++t.activeCount;
+        --t.setup.droppedCount;
+    } else {
+        host.beep();
+        host.plain({"Re-entry NOT possible"});
+        return refused();
+    }
+    RegisterResult r;
+    r.event = RegisterEvent::ReEntered;
+    r.selectPlayer = n;
+    return r;
+}
+
+bool saveRegister(Tournament& t, Host& host) {
+    const bool players = writePlayerFile(t, host);
+    const bool setup = writeSetupFile(t, host);
+    const bool preRegs = writePreRegFile(t, host);
+    return players && setup && preRegs;
+}
+
+}  // namespace swissdraw

@@ -1,0 +1,46 @@
+#pragma once
+// Result import from diskette: the match results of the current round from the file
+// "ZRBMATCH.DAT" of the diskette directory, checked and stored record by record.
+//
+// The file: one record per line. The first record is the tournament code and the round; each
+// further record one match, three fields (table, points, points) or, with the Point Conversion
+// box on, four (table, duels won, duels won, duels drawn). Fields are separated by commas and may
+// be quoted.
+
+#include <string>
+#include <vector>
+
+#include "core/tournament.h"
+#include "host/host.h"
+
+namespace swissdraw {
+
+inline constexpr const char* kResultImportFile = "ZRBMATCH.DAT";
+inline constexpr const char* kResultImportCaption = "Match results from diskette";
+
+// "Results, Dis&kette": false (after its message) without a loaded tournament with a round drawn,
+// or in a UK tournament, which this route does not support.
+bool openResultImport(const Tournament& t, Host& host);
+
+// The window's caption once opened, and its explanation text.
+std::string resultImportCaption(const Tournament& t);
+std::vector<std::string> resultImportExplanation(const Tournament& t);
+// The Point Conversion box starts on in point-conversion tournaments.
+bool pointConversionBoxDefault(const Tournament& t);
+
+struct ImportOutcome {
+    bool read = false;  // false: the whole file was refused with one message
+    int recorded = 0;
+    std::vector<std::string> errors;  // one line per refused record
+    // Added to the explanation text after a reading: an empty line and the count.
+    std::vector<std::string> summary;
+};
+
+// "&Read diskette": reads the file, stores every valid record with the scoring rules, then runs
+// the round bookkeeping. `pointConversionBox` selects the four-field layout.
+ImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox);
+
+// "Save and E&xit" and every other way of closing the window: the round bookkeeping.
+void closeResultImport(Tournament& t, Host& host);
+
+}  // namespace swissdraw
