@@ -7,6 +7,8 @@
 #include "cli/cli_host.h"
 #include "cli/command.h"
 #include "core/tournament.h"
+#include "host/instance_lock.h"
+#include "host/settings.h"
 
 namespace swissdraw::cli {
 namespace {
@@ -20,13 +22,6 @@ constexpr const char* kOptionsHelp =
     "  --now \"YYYY-MM-DD HH:MM:SS\"  the clock reads this instead of the system time\n"
     "  --yes               answer OK or Yes to every confirmation (default: Cancel or No)\n"
     "  --answer TEXT       the answer to the next text-input question; repeatable\n";
-
-// The desktop program's data directory: the directory of the executable.
-std::string executableDirectory() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
-}
 
 void printHelp(const Registry& registry, std::ostream& out) {
     out << "usage: swissdraw-cli [OPTIONS] COMMAND [ARGUMENTS]\n\n"
@@ -117,20 +112,31 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return kDone;
     }
 
+    // The defaults are the installation's, as the desktop program reads them.
+    const Settings settings = loadSettings(swissdraw::executableDirectory());
     if (options.dataDir.empty()) {
-        options.dataDir = executableDirectory();
+        options.dataDir = settings.dataDirectory;
     }
     if (options.disketteDir.empty()) {
-        options.disketteDir = (std::filesystem::path(options.dataDir) / "diskette").string();
+        options.disketteDir = settings.disketteConfigured
+                                  ? settings.disketteDirectory
+                                  : (std::filesystem::path(options.dataDir) / "diskette").string();
     }
     if (options.organiser.empty()) {
-        options.organiser = kProgramTitle;
+        options.organiser = settings.organiserName;
     }
     if (!std::filesystem::is_directory(options.dataDir)) {
         err << "The data directory " << options.dataDir << " does not exist\n";
         return kRefused;
     }
+    const std::string dataDir = options.dataDir;
     CliHost host(std::move(options), out, err);
+    // One program at a time per data directory, the desktop program included.
+    InstanceLock lock;
+    if (!lock.acquire(dataDir)) {
+        host.plain({kAlreadyRunning});
+        return kRefused;
+    }
     Invocation inv{host, std::move(rest), command->usage};
     return command->run(inv);
 }

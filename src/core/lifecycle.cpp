@@ -8,6 +8,7 @@
 #include "core/status.h"
 #include "core/text.h"
 #include "core/tournament_files.h"
+#include "host/instance_lock.h"
 #include "standings/standings.h"
 
 namespace swissdraw {
@@ -36,7 +37,8 @@ std::vector<std::string> listTournaments(Host& host) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(host.dataDirectory(), ec)) {
-        if (entry.is_regular_file(ec)) {
+        // The running program's own lock file is no file of the organiser's.
+        if (entry.is_regular_file(ec) && entry.path().filename() != kInstanceLockFileName) {
             names.push_back(entry.path().filename().string());
         }
     }

@@ -1,0 +1,61 @@
+#pragma once
+// Sizes, colours and fonts as the forms give them: twips at 15 to the pixel, colours as the
+// &H00BBGGRR& values of the form tables, the fixed-pitch face of the lists.
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QWidget>
+
+namespace swissdraw::ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int twips(int value) {
+    return value / kTwipsPerPixel;
+}
+inline QSize twipsSize(int width, int height) {
+    return {twips(width), twips(height)};
+}
+
+// A colour written as &H00BBGGRR&.
+inline QColor formColor(unsigned bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// The fixed-pitch face ("Courier New", which resolves to Liberation Mono where it is installed).
+inline QFont fixedFont(double pointSize = 9.75) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(pointSize);
+    f.setFixedPitch(true);
+    // Set explicitly, so that a bold or italic frame around the list does not pass its style on.
+    f.setBold(false);
+    f.setItalic(false);
+    return f;
+}
+
+// The forms' proportional face at a size, optionally bold and italic.
+inline QFont formFont(double pointSize, bool bold = false, bool italic = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+inline void setBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+inline void setForeground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+}  // namespace swissdraw::ui

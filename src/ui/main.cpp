@@ -1,0 +1,24 @@
+// The desktop program: the installation's settings, the Qt Host, the main window.
+
+#include <QApplication>
+
+#include "core/tournament.h"
+#include "host/instance_lock.h"
+#include "host/settings.h"
+#include "ui/qt_host.h"
+#include "ui/start_up.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelorin Swiss-Draw"));
+    const swissdraw::Settings settings = swissdraw::loadSettings(swissdraw::executableDirectory());
+    swissdraw::ui::QtHost host(settings);
+    swissdraw::Tournament tournament;
+    swissdraw::InstanceLock lock;
+    auto window = swissdraw::ui::openMainWindow(tournament, host, lock);
+    if (!window) {
+        return 1;
+    }
+    host.setDialogParent(window.get());
+    return QApplication::exec();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop program's Host: message boxes, input boxes, beep, the hourglass pointer, pending
+// events, the locale's clock and the installation's directories.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "host/host.h"
+#include "host/random_source.h"
+#include "host/settings.h"
+
+namespace swissdraw::ui {
+
+class QtHost : public Host {
+  public:
+    explicit QtHost(Settings settings);
+
+    // The window the boxes are centred on.
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+    Answer message(const Message& m) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+    void beep() override;
+    void beginBusy() override;
+    void endBusy() override;
+    void processEvents() override;
+    std::string currentDate() override;
+    std::string currentTime() override;
+    void randomize() override;
+    int random(int n) override { return random_.random(n); }
+    std::string dataDirectory() override { return settings_.dataDirectory; }
+    std::string disketteDirectory() override { return settings_.disketteDirectory; }
+    std::string organiserName() override;
+    void endProgram() override;
+
+    bool endRequested() const { return endRequested_; }
+
+  private:
+    Settings settings_;
+    QPointer<QWidget> parent_;
+    RandomSource random_;
+    bool endRequested_ = false;
+};
+
+}  // namespace swissdraw::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The menu commands each window brings: every window file gives the commands that open it.
+
+namespace swissdraw::ui {
+
+class MainWindow;
+
+void addWindowCommands(MainWindow& main);
+
+void addCreationCommands(MainWindow& main);
+void addSetupCommands(MainWindow& main);
+void addRegisterCommands(MainWindow& main);
+void addPlayerImportCommands(MainWindow& main);
+void addResultEntryCommands(MainWindow& main);
+void addResultImportCommands(MainWindow& main);
+void addDrawCommands(MainWindow& main);
+void addOrderedPairingCommands(MainWindow& main);
+void addTableSwapCommands(MainWindow& main);
+
+}  // namespace swissdraw::ui
