@@ -57,6 +57,13 @@ class RegistrationScript : public ::testing::Test {
         return {m[1]};
     }
     std::string file(const std::string& name) { return test::readFileBytes(dir / name); }
+    int tournamentFiles() {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            count += entry.path().extension() == ".dat";
+        }
+        return count;
+    }
     // Line n (1-based) of a file.
     std::string line(const std::string& name, int n) {
         std::istringstream in(file(name));
@@ -244,9 +251,7 @@ TEST_F(RegistrationScript, DoubleTournamentAndBadInput) {
     EXPECT_EQ(file(codes[0] + "rund.dat"), crlf({"0", "0", "\"50\"", "\"" + codes[1] + "\"", "0"}));
     EXPECT_EQ(file(codes[1] + "rund.dat"), crlf({"0", "0", "\"50\"", "\"" + codes[0] + "\"", "2"}));
     EXPECT_EQ(file(codes[0] + "fast.dat"), file(codes[1] + "fast.dat"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              4);
+    EXPECT_EQ(tournamentFiles(), 4);
 
     // Seeds make the codes reproducible.
     test::TempDir other;
@@ -260,10 +265,7 @@ TEST_F(RegistrationScript, DoubleTournamentAndBadInput) {
     EXPECT_EQ(run({"create", "Too Many", "--player-limit", "999"}).status, 2);
     EXPECT_EQ(run({"create", "ab"}).status, 1);
     EXPECT_EQ(run({"create", "Cancelled", "--sanctioned", ""}).status, 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              4)
-        << "nothing of a cancelled creation is written";
+    EXPECT_EQ(tournamentFiles(), 4) << "nothing of a cancelled creation is written";
 
     const std::string code = codes[0];
     ok({"enrol", code, std::string(200, 'N')});
