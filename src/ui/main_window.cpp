@@ -190,7 +190,6 @@ void MainWindow::subWindowActivated(QMdiSubWindow* sub) {
     }
 }
 
-
 void MainWindow::exitTournament() {
     const ExitChoice choice = askExitTournament(host_);
     {
