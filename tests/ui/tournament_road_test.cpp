@@ -26,7 +26,7 @@ class TournamentRoadTest : public QObject {
         return haystack.find(needle) != std::string::npos;
     }
 
-private slots:
+  private slots:
     void initTestCase() { desk = std::make_unique<Desk>(); }
     void cleanupTestCase() { desk.reset(); }
 
@@ -40,8 +40,7 @@ private slots:
         QTest::keyClick(desk->form("frmCreate"), Qt::Key_Escape);  // "&Cancel"
         QVERIFY(!desk->form("frmCreate"));
         QVERIFY(desk->form("hovedmenu")->isVisible());
-        QCOMPARE(desk->list("hovedmenu", "List2")->item(0)->text(),
-                 QStringLiteral("No files"));
+        QCOMPARE(desk->list("hovedmenu", "List2")->item(0)->text(), QStringLiteral("No files"));
         QVERIFY(host().allAnswered());
     }
 
@@ -54,8 +53,8 @@ private slots:
         QVERIFY(!desk->control<QWidget>("frmCreate", "Picture1")->isVisible());
         desk->click("frmCreate", "Check4");
         QVERIFY(pointConversion->isChecked());
-        host().type("3");   // rounds: raised to 8
-        host().type("12");  // player limit
+        host().type("3");                                          // rounds: raised to 8
+        host().type("12");                                         // player limit
         QTest::keyClick(desk->form("frmCreate"), Qt::Key_Return);  // "&OK"
         const QString summary = desk->label("frmCreate", "Picture1");
         QVERIFY2(summary.contains(" Maximum number of rounds   8"), qPrintable(summary));
@@ -114,8 +113,9 @@ private slots:
         QVERIFY(desk->form("frmSpildisk"));
         QVERIFY(desk->label("frmSpildisk", "Label2").contains("Filename         ZRBPLAY.DAT"));
         desk->click("frmSpildisk", "Command1");
-        QCOMPARE(host().lastText(), std::string("3 Players successfully pre-registered / "
-                                                "1 records bypassed / Please check list of players"));
+        QCOMPARE(host().lastText(),
+                 std::string("3 Players successfully pre-registered / "
+                             "1 records bypassed / Please check list of players"));
         QCOMPARE(t().preRegCount(), 3);
         desk->click("frmSpildisk", "Command2");
         QVERIFY(!desk->form("frmSpildisk"));
@@ -246,6 +246,130 @@ private slots:
         QVERIFY(desk->form("Status")->isVisible());
         QVERIFY(desk->label("Status", "Pic1").contains(" Latest  round completed  1"));
         QVERIFY(std::filesystem::exists(desk->dir / (code + "slut.dat")));
+        QVERIFY(host().allAnswered());
+    }
+
+    void drawRoundTwoAndSwapTables() {
+        desk->menu("performSwissDraw");
+        QVERIFY(desk->form("frmRunde")->isVisible());
+        QCOMPARE(desk->control<QWidget>("frmRunde", "Frame2")->property("title").toString(),
+                 QStringLiteral("Round 2"));
+        QVERIFY(desk->control<QWidget>("frmRunde", "Check3")->isVisible());  // match win pairing
+        desk->click("frmRunde", "Command1");
+        QCOMPARE(t().currentRound, 2);
+
+        desk->menu("performTableAssignment");
+        QVERIFY(desk->form("switch"));
+        QListWidget* tables = desk->list("switch", "List1");
+        QCOMPARE(tables->count(), 3);
+        const TableEntry one = t().table(2, 1), three = t().table(2, 3);
+        desk->clickEntry(tables, 0);
+        desk->clickEntry(tables, 2);
+        QCOMPARE(desk->box("switch", "Text1")->text(), QStringLiteral("1"));
+        QCOMPARE(desk->box("switch", "Text2")->text(), QStringLiteral("3"));
+        const QString thirdPair = tables->item(2)->text().mid(4);
+        desk->click("switch", "Command1");
+        QCOMPARE(host().lastText(), std::string("Swap of tables saved"));
+        QCOMPARE(t().table(2, 1).playerOne, three.playerOne);
+        QCOMPARE(t().table(2, 3).playerTwo, one.playerTwo);
+        QCOMPARE(tables->item(0)->text(), "  1 " + thirdPair);
+        QVERIFY(desk->box("switch", "Text1")->text().isEmpty());
+        desk->click("switch", "Command2");
+        QVERIFY(!desk->form("switch"));
+    }
+
+    void rePairTheBottomHalf() {
+        // Players at the bottom-half tables 2 and 3 who have not met, nor have their opponents.
+        const auto met = [this](int a, int b) { return t().scheduleOf(1, a).opponent == b; };
+        const TableEntry two = t().table(2, 2), three = t().table(2, 3);
+        int a = two.playerOne, b = three.playerTwo, c = two.playerTwo, d = three.playerOne;
+        if (met(a, b) || met(c, d)) {
+            std::swap(b, d);
+        }
+        QVERIFY2(!met(a, b) && !met(c, d), "the draw left no re-pairing to make");
+
+        desk->menu("performOrderedPairing");
+        QVERIFY(desk->form("freepair"));
+        QVERIFY(desk->label("freepair", "Label1")
+                    .startsWith("This option allows ordered pairing in round 2"));
+        QListWidget* first = desk->list("freepair", "List1");
+        QCOMPARE(first->count(), 2);
+        desk->clickEntry(first, 0);
+        QCOMPARE(desk->box("freepair", "Text1")->text(), QString::number(a));
+        QVERIFY(!desk->label("freepair", "Picture1").isEmpty());
+        desk->type("freepair", "Text2", QString::number(b));
+        host().answer(Answer::Ok);
+        desk->pressEnter("freepair", "Text2");  // "&Pair" is the default button
+        QCOMPARE(host().messages[host().messages.size() - 2].title,
+                 std::string("Please accept this new pairing"));
+        QCOMPARE(host().lastText(), std::string("Pairing successfully saved"));
+        QCOMPARE(t().scheduleOf(2, a).opponent, b);
+        QCOMPARE(t().scheduleOf(2, c).opponent, d);
+        QCOMPARE(t().setup.orderedPairingCount, 1);
+        desk->click("freepair", "Command2");
+        QVERIFY(!desk->form("freepair"));
+        QVERIFY(host().allAnswered());
+    }
+
+    void importRoundTwoFromDiskette() {
+        test::writeFileBytes(host().disketteDir / "ZRBMATCH.DAT",
+                             code + ",2\r1,2,0,0\r2,1,1,1\r9,2,0,0\r3,0,2,0\r");
+        desk->menu("editResultsDiskette");
+        QVERIFY(desk->form("frmResDisk"));
+        QCOMPARE(desk->form("frmResDisk")->windowTitle(),
+                 QStringLiteral("Diskette input of match results from round 2"));
+        QVERIFY(desk->control<QCheckBox>("frmResDisk", "Check1")->isChecked());
+        desk->click("frmResDisk", "Command1");
+        QListWidget* errors = desk->list("frmResDisk", "List1");
+        QCOMPARE(errors->count(), 1);
+        QCOMPARE(errors->item(0)->text(), QStringLiteral("Result error 9 2 0 0"));
+        QVERIFY(desk->label("frmResDisk", "Label1")
+                    .contains("3 match results for round 2 successfully recorded."));
+        QCOMPARE(t().roundsCompleted, 2);
+        QCOMPARE(t().table(2, 2).duelsDrawn, 1);
+        desk->click("frmResDisk", "Command2");
+        QVERIFY(!desk->form("frmResDisk"));
+        QVERIFY(desk->label("Status", "Pic1").contains(" Latest  round completed  2"));
+    }
+
+    void changeARoundOneResultAfterwards() {
+        desk->menu("editResultsKeyboard");
+        desk->click("frmResult", "Option2");  // previous round
+        desk->type("frmResult", "Text1", "1");
+        QCOMPARE(desk->list("frmResult", "List1")->count(), 3);
+        desk->type("frmResult", "Text2", "1");
+        desk->type("frmResult", "Text3", "0");
+        desk->type("frmResult", "Text4", "2");
+        desk->pressEnter("frmResult", "Text4");  // stored without a question
+        QCOMPARE(t().table(1, 1).playerOneResult, 0);
+        QCOMPARE(t().table(1, 1).playerTwoResult, 2);
+        QCOMPARE(desk->box("frmResult", "Text1")->text(), QStringLiteral("1"));
+        QCOMPARE(desk->list("frmResult", "List1")->item(0)->text(),
+                 QString::fromStdString(resultGridLine(t(), 1, 1)));
+        desk->click("frmResult", "Command2");
+        QVERIFY(!desk->form("frmResult"));
+        QVERIFY(host().allAnswered());
+    }
+
+    void scoringCanNoLongerChangeAndLeaving() {
+        desk->menu("fileSetup");
+        host().clear();
+        desk->clickBox("frmSetup", "Text6");
+        QCOMPARE(host().lastText(), std::string("You can not change the scoring system now"));
+        QCOMPARE(host().beeps, 1);
+        QCOMPARE(desk->box("frmSetup", "Text6")->text(), QStringLiteral("Yes"));
+
+        host().answer(Answer::Yes);
+        desk->menu("fileExit");
+        QVERIFY(!t().tournamentLoaded);
+        QVERIFY(!desk->form("frmSetup"));
+        QVERIFY(!desk->form("frmRunde"));
+        QVERIFY(desk->form("hovedmenu")->isVisible());
+        QCOMPARE(desk->list("hovedmenu", "List2")->item(0)->text(),
+                 QString::fromStdString(code + " Autumn Open"));
+        // The files hold the whole road: two rounds, the re-pairing counted.
+        const std::string rounds = test::readFileBytes(desk->dir / (code + "rund.dat"));
+        QVERIFY2(rounds.rfind("2\r\n2\r\n", 0) == 0, rounds.c_str());
         QVERIFY(host().allAnswered());
     }
 };

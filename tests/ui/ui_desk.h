@@ -26,9 +26,7 @@ struct Desk {
         window = ui::openMainWindow(tournament, host, lock);
     }
 
-    ui::FormWindow* form(const char* name) const {
-        return window->form(QString::fromLatin1(name));
-    }
+    ui::FormWindow* form(const char* name) const { return window->form(QString::fromLatin1(name)); }
     template <class W>
     W* control(const char* formName, const char* name) const {
         ui::FormWindow* f = form(formName);
