@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -101,6 +102,9 @@ RegisterWindow::RegisterWindow(MainWindow& main)
     numberHint_->setFont(formFont(7));
     for (QListWidget* list : {preRegList_, playerList_}) {
         list->setFont(fixedFont(9.75));
+        // Room for a whole player line: number, name, sanction number and rating.
+        list->setMinimumWidth(QFontMetrics(list->font()).horizontalAdvance(QString(41, '0')) +
+                              list->verticalScrollBar()->sizeHint().width() + 8);
     }
     preRegHeading_->setFont(formFont(8, true));
     playerHeading_->setFont(fixedFont(9.75));

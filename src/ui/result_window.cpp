@@ -87,8 +87,8 @@ ResultWindow::ResultWindow(MainWindow& main, ResultEntrySession session)
     for (QLabel* name : {nameOne_, nameTwo_}) {
         displayBox(name)->setMinimumWidth(170);
     }
-    displayBox(valueOne_);
-    displayBox(valueTwo_);
+    displayBox(valueOne_)->setFixedWidth(36);
+    displayBox(valueTwo_)->setFixedWidth(36);
     warning_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(28, 28));
     warning_->hide();
     gridHeading_->setFont(fixedFont(9.75));
@@ -117,6 +117,7 @@ ResultWindow::ResultWindow(MainWindow& main, ResultEntrySession session)
     entry->addWidget(nameTwo_, 1, 2);
     entry->addWidget(valueTwo_, 1, 3);
     entry->addWidget(warning_, 0, 4, 2, 1);
+    entry->setColumnStretch(2, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(info_, 1);
     top->addLayout(options);

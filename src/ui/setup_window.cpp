@@ -34,34 +34,39 @@ SetupWindow::SetupWindow(MainWindow& main)
     labelColumn_->setFont(formFont(9.75, true));
     setBackground(labelColumn_, formColor(0xC0C0C0));
     hint_->setWordWrap(true);
+    hint_->setMinimumHeight(2 * kRowHeight);
     setForeground(hint_, Qt::white);
     hint_->setFont(formFont(8));
 
-    auto* labelsLayout = new QVBoxLayout(labelColumn_);
-    labelsLayout->setContentsMargins(4, 0, 4, 0);
-    labelsLayout->setSpacing(0);
-    auto* fieldsLayout = new QVBoxLayout;
-    fieldsLayout->setSpacing(0);
+    // The label column (Pic1) behind one label a row, the fields beside them, 240 twips apart.
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(labelColumn_, 0, 0, kSetupFieldCount, 1);
     for (int i = 0; i < kSetupFieldCount; ++i) {
         const auto f = static_cast<SetupField>(i);
         labels_[i] = new QLabel(labelColumn_);
         labels_[i]->setFixedHeight(kRowHeight);
-        labelsLayout->addWidget(labels_[i]);
+        labels_[i]->setContentsMargins(4, 0, 4, 0);
+        labels_[i]->setFont(labelColumn_->font());
+        grid->addWidget(labels_[i], i, 0);
         auto* box = named(new QLineEdit, setupControlName(f));
         box->setFixedHeight(kRowHeight);
         box->setFont(formFont(8));
         box->setFrame(false);
         box->setTextMargins(2, 0, 0, 0);
+        // A hidden field keeps its row, so the rows stay beside their labels.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
         if (const int limit = setupFieldLimit(f); limit > 0) {
             box->setMaxLength(limit);
         }
         fields_[i] = box;
-        fieldsLayout->addWidget(box, 0, Qt::AlignLeft);
-        connect(box, &QLineEdit::textEdited, this,
-                [this, f](const QString& text) { typed(f, text); });
+        grid->addWidget(box, i, 1, Qt::AlignLeft);
+        connect(box, &QLineEdit::textEdited, this, [this, f](const QString& text) { typed(f, text); });
     }
-    labelsLayout->addStretch();
-    fieldsLayout->addStretch();
     for (SetupField f : {SetupField::Code, SetupField::PlayerLimit, SetupField::Rounds,
                          SetupField::Duels, SetupField::DuelWon, SetupField::DuelDrawn,
                          SetupField::DuelUnfinished, SetupField::MatchWon, SetupField::MatchDrawn,
@@ -74,24 +79,23 @@ SetupWindow::SetupWindow(MainWindow& main)
         onClick(field(f), [this, f] { clicked(f); });
     }
     for (SetupField f : {SetupField::Name, SetupField::EventId, SetupField::NumberSystem}) {
-        field(f)->setFixedWidth(140);
+        field(f)->setFixedWidth(150);
     }
     field(SetupField::Code)->setEnabled(false);
     field(SetupField::Code)->setReadOnly(true);
-
-    auto* rows = new QHBoxLayout;
-    rows->setSpacing(4);
-    rows->addWidget(labelColumn_);
-    rows->addLayout(fieldsLayout, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(hint_, 1);
+    auto* buttons = new QVBoxLayout;
     buttons->addWidget(saveButton_);
     buttons->addWidget(exitButton_);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 2, 8, 1);
+    grid->setColumnStretch(2, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    layout->addLayout(rows, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(grid);
+    layout->addWidget(hint_);
+    layout->addStretch();
 
     setDefaultButton(saveButton_);
     connect(saveButton_, &QPushButton::clicked, this, &SetupWindow::save);
