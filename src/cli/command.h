@@ -53,6 +53,7 @@ void addTournamentCommands(Registry& registry);
 void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
+void addRegistrationCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {

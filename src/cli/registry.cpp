@@ -7,6 +7,7 @@ Registry& buildRegistry(Registry& registry) {
     addResultCommands(registry);
     addRoundProgramCommands(registry);
     addDrawCommands(registry);
+    addRegistrationCommands(registry);
     return registry;
 }
 

@@ -3,6 +3,7 @@
 #include "core/entry_text.h"
 #include "core/numeric_text.h"
 #include "core/round_clearing.h"
+#include "core/status.h"
 #include "core/text.h"
 #include "core/tournament_files.h"
 #include "standings/standings.h"
@@ -469,7 +470,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // 13, 14.
     t.validationActive = validationRule(s);
     host.plain({"Changes successfully saved"});
-    // The status panel is refreshed by the caller (statusChanged).
+    refreshStatus(t);
     const bool written = writeSetupFile(t, host) && writeRoundFile(t, host);
     return {written, SetupField::None, true};
 }

@@ -80,7 +80,7 @@ bool checkRoundsField(const Tournament& t, SetupForm& form);
 struct SetupSaveOutcome {
     bool saved = false;
     SetupField focus = SetupField::None;  // the field that stopped the save
-    bool statusChanged = false;           // the status panel is to be shown again
+    bool statusChanged = false;           // the status panel is to be shown again (refreshed)
 };
 
 // "&Save": checks and takes over the fields in their fixed order, stopping at the first invalid

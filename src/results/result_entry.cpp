@@ -53,10 +53,16 @@ std::optional<int> typedPreviousRound(const ResultEntrySession& s, int last) {
     return wholeInRange(s.roundText, 1, last);
 }
 
-// A table number of the current round that is in use.
-std::optional<int> tableInUseNow(const Tournament& t, const std::string& text) {
+// A table number that is in use in the current round. An earlier round may have had more tables
+// (players have dropped out since): its tables stay open to correction in previous-round mode.
+std::optional<int> tableToEnter(const Tournament& t, const std::string& text, int round) {
     const auto tableNo = wholeInRange(text, 1, lastTableOfRound(t));
-    if (!tableNo || t.currentRound < 1 || !t.table(t.currentRound, *tableNo).inUse()) {
+    if (!tableNo || t.currentRound < 1) {
+        return std::nullopt;
+    }
+    const bool inUseNow = t.table(t.currentRound, *tableNo).inUse();
+    const bool inUseThen = round != t.currentRound && t.table(round, *tableNo).inUse();
+    if (!inUseNow && !inUseThen) {
         return std::nullopt;
     }
     return tableNo;
@@ -227,7 +233,7 @@ EntryReply typeTable(const Tournament& t, ResultEntrySession& s, std::string tex
         }
         round = *previous;
     }
-    const auto tableNo = tableInUseNow(t, s.tableText);
+    const auto tableNo = tableToEnter(t, s.tableText, round);
     if (!tableNo) {
         return focusOn(EntryFocus::TableBox);
     }
@@ -374,8 +380,8 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
         }
         round = *typed;
     }
-    // 3. A table in use in the current round.
-    const auto tableNo = tableInUseNow(t, s.tableText);
+    // 3. A table in use in the current round (or in the earlier round being corrected).
+    const auto tableNo = tableToEnter(t, s.tableText, round);
     if (!tableNo) {
         return isNumeric(s.tableText) ? beepAndFocus(host, EntryFocus::TableBox)
                                       : focusOn(EntryFocus::TableBox);
@@ -449,8 +455,14 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
         } else if (const int line = gridLineOfTable(s, *tableNo); line >= 0) {
             s.grid[line] = resultGridLine(t, round, *tableNo);
         }
+        // A change in a completed round changes the standings now; the round bookkeeping only
+        // recalculates when a round becomes complete.
+        const bool recalculate = previous || round <= t.roundsCompleted;
         // 10. The last outstanding result: save and close at once.
         if (s.outstandingOnly && s.grid.empty()) {
+            if (recalculate) {
+                calculateStandings(t);
+            }
             const EntryReply closing = saveAndExit(t, host, s);
             reply.closed = closing.closed;
             return reply;
@@ -462,9 +474,8 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
             }
             s.selectedLine = gridLineOfTable(s, *tableNo);
         }
-        // 12. A change in a completed round changes the standings now; the round bookkeeping
-        // only recalculates when a round becomes complete.
-        if (previous || round <= t.roundsCompleted) {
+        // 12. The standings of the completed rounds.
+        if (recalculate) {
             calculateStandings(t);
         }
     }

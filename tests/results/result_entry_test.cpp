@@ -328,6 +328,19 @@ TEST_F(PreviousRound, ATableNotInUseInThatRoundIsCancelled) {
     EXPECT_FALSE(t.table(1, 4).hasResult());
 }
 
+TEST_F(PreviousRound, ATableOfAnEarlierRoundStaysOpenAfterDropOuts) {
+    t.table(2, 4) = {};  // two players dropped out: round 2 has three tables
+    t.table(1, 4) = {4, 7, 8, 0, 0, 0};
+    test::setResult(t, 1, 4, 6, 3, 6, 3);
+    choosePreviousRound(t, session);
+    typeRound(t, host, session, "1");
+    typeTable(t, session, "4");
+    EXPECT_EQ(session.nameOne, "P7");
+    EXPECT_TRUE(enter("4", "3", "6").stored);
+    EXPECT_EQ(t.table(1, 4).playerOneResult, 3);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(PreviousRound, TheRoundMustBeACompletedOne) {
     choosePreviousRound(t, session);
     for (const char* round : {"2", "0", "x"}) {

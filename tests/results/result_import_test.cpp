@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "results/round_fixture.h"
+#include "scoring/scoring.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -212,6 +214,26 @@ TEST_F(ResultImport, AHundredThousandRecords) {
     EXPECT_EQ(outcome.errors.size(), 50000u);
     EXPECT_EQ(outcome.errors.front(), "Result error 9 6 3");
     EXPECT_EQ(t.table(1, 2).playerOneResult, 6);
+}
+
+TEST_F(ResultImport, GarbageRecordsNeverStoreAnInvalidResult) {
+    start(Scoring::ValidatedPoints);
+    std::mt19937 random(7);
+    const std::string alphabet("0123456789,,,.-\" \r\n\x00\xFFx", 22);
+    std::string bytes = "Y143,1\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        bytes += alphabet[random() % alphabet.size()];
+    }
+    test::writeFileBytes(host.disketteDir / "ZRBMATCH.DAT", bytes);
+    const ImportOutcome outcome = read(false);
+    EXPECT_TRUE(outcome.read);
+    EXPECT_FALSE(t.table(1, 5).inUse());
+    for (int tableNo = 1; tableNo <= 4; ++tableNo) {
+        const TableEntry& entry = t.table(1, tableNo);
+        if (entry.hasResult()) {
+            EXPECT_TRUE(isValidResultPair(entry.duelsWonOne(), entry.duelsWonTwo()));
+        }
+    }
 }
 
 TEST_F(ResultImport, RefusalsBeforeReading) {
