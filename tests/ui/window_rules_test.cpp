@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "core/text.h"
 #include "ui_desk.h"
@@ -171,6 +172,23 @@ class WindowRulesTest : public QObject {
         QCOMPARE(listed, (QStringList{"&1 Tournament Status", "&2 Tournament Setup *"}));
     }
 
+    void currentStandingsInTheirGrid() {
+        auto desk = started();
+        desk->menu("viewStandings");
+        ui::FormWindow* form = desk->form("frmStilling");
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Standings after round 1 at 10:15:30"));
+        auto* grid = desk->control<QTableWidget>("frmStilling", "Grid1");
+        QCOMPARE(grid->rowCount(), 1 + desk->tournament.activeCount);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Rank"));
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Resist"));
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(grid->item(1, 1)->text(), QString::number(desk->tournament.standings[1].playerNo));
+        desk->host.time = "11:00:00";
+        desk->click("frmStilling", "Command1");  // "&Update"
+        QCOMPARE(form->windowTitle(), QStringLiteral("Standings after round 1 at 11:00:00"));
+    }
+
     void guardsWithoutATournamentAndARefusedSelection() {
         Desk desk("y143");
         desk.menu("fileSetup");
@@ -180,6 +198,8 @@ class WindowRulesTest : public QObject {
         QCOMPARE(desk.host.beeps, 1);
         desk.menu("editResultsKeyboard");
         QCOMPARE(desk.host.lastText(), std::string("No valid match program yet"));
+        desk.menu("viewStandings");
+        QCOMPARE(desk.host.lastText(), std::string("No standings to show"));
 
         // A setup file without its round file: refused, the selection stays.
         std::filesystem::copy_file(desk.dir / "Y143fast.dat", desk.dir / "B150fast.dat");
