@@ -29,7 +29,7 @@ class QtHostTest : public QObject {
         return ui::QtHost(Settings{"Nordic Club", "/tmp/data", "/tmp/floppy", true});
     }
 
-private slots:
+  private slots:
     void messageBoxesShowLinesTitleIconAndButtons() {
         ui::QtHost host = makeHost();
         QString text, title;
@@ -81,7 +81,8 @@ private slots:
             box->setTextValue(QString::fromUtf8("Åse \"Big\" Berg"));
             box->accept();
         });
-        const auto typed = host.input("Maximum number of rounds needed", "Tournament Creation", "8");
+        const auto typed =
+            host.input("Maximum number of rounds needed", "Tournament Creation", "8");
         QCOMPARE(label, QStringLiteral("Maximum number of rounds needed"));
         QCOMPARE(shownDefault, QStringLiteral("8"));
         // Windows-1252, and the double quote the files cannot hold becomes an apostrophe.

@@ -4,6 +4,8 @@
 // and what lands in the files. The steps run in order on one desk.
 
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include "core/text.h"
@@ -205,8 +207,9 @@ class TournamentRoadTest : public QObject {
         desk->type("frmSpillere", "Text2", "Lars Late");
         desk->pressEnter("frmSpillere", "Text2");
         QVERIFY(contains(host().prompts.back(), "Late enrolment"));
-        QCOMPARE(host().lastText(), std::string("Late player enrolled. / "
-                                                "The match program has been changed as you decided."));
+        QCOMPARE(host().lastText(),
+                 std::string("Late player enrolled. / "
+                             "The match program has been changed as you decided."));
         QCOMPARE(t().playerCount(), 9);
         QCOMPARE(t().scheduleOf(1, bye).opponent, 9);
         QCOMPARE(t().table(1, 4).playerTwo, 9);
@@ -215,6 +218,35 @@ class TournamentRoadTest : public QObject {
         QCOMPARE(desk->box("frmSpillere", "Text1")->text(), QStringLiteral("9"));
         desk->click("frmSpillere", "Command2");
         QVERIFY(contains(desk->file("delt.dat"), "Lars Late"));
+        QVERIFY(host().allAnswered());
+    }
+
+    void lateScoringChangeEmptiesTheOpenResultWindow() {
+        desk->menu("editResultsKeyboard");
+        desk->type("frmResult", "Text2", "1");
+        desk->type("frmResult", "Text3", "2");
+        desk->type("frmResult", "Text4", "0");
+        desk->pressEnter("frmResult", "Text4");
+        QVERIFY(t().table(1, 1).hasResult());
+
+        desk->menu("fileSetup");
+        host().answer(Answer::Ok);
+        desk->clickBox("frmSetup", "Text6");
+        QCOMPARE(host().messages[host().messages.size() - 2].title,
+                 std::string("Late change of scoring system"));
+        QCOMPARE(host().lastText(), std::string("OK, match results for round 1 have been deleted"));
+        QVERIFY(!t().table(1, 1).hasResult());
+        QCOMPARE(desk->box("frmSetup", "Text6")->text(), QStringLiteral("No"));
+        // The open result window follows: no draws box in a point system, the grid refilled.
+        QVERIFY(!desk->box("frmResult", "Text5")->isVisible());
+        QCOMPARE(desk->list("frmResult", "List1")->item(0)->text(),
+                 QString::fromStdString(resultGridLine(t(), 1, 1)));
+        QVERIFY(desk->window->workspace()->activeSubWindow() ==
+                desk->form("frmSetup")->subWindow());
+        // Back to point conversion: no results left, so no question.
+        desk->clickBox("frmSetup", "Text6");
+        QCOMPARE(t().setup.pointConversion, 1);
+        desk->click("frmSetup", "Command1");
         QVERIFY(host().allAnswered());
     }
 
