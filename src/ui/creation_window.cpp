@@ -38,11 +38,16 @@ CreationWindow::CreationWindow(MainWindow& main, Creation creation)
     frame_->setStyleSheet(QStringLiteral(
         "QGroupBox#Frame1 { background-color: #008080; color: #FFFF00; margin-top: 1.5em; }"
         "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 8px; color: #FFFF00; }"
-        "QGroupBox#Frame1 QCheckBox { color: white; font: 9pt; }"));
+        "QGroupBox#Frame1 QCheckBox { color: white; font: 8pt; }"));
     summary_->setFont(fixedFont(9.75));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(summary_, Qt::white);
+    // The summary's room is kept from the start, wide enough for its longest line.
+    summary_->setMinimumWidth(QFontMetrics(summary_->font()).horizontalAdvance(QString(34, 'M')));
+    QSizePolicy keep = summary_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    summary_->setSizePolicy(keep);
     summary_->hide();
     acceptButton_->hide();
     cancelSummaryButton_->hide();
@@ -97,8 +102,6 @@ void CreationWindow::confirmOptions() {
     summary_->show();
     acceptButton_->show();
     cancelSummaryButton_->show();
-    setDefaultButton(acceptButton_);
-    setCancelButton(cancelSummaryButton_);
     acceptButton_->setFocus();
 }
 
@@ -115,6 +118,11 @@ void CreationWindow::cancel() {
 }
 
 void CreationWindow::finish() {
+    // The summary's room is kept from the start, wide enough for its longest line.
+    summary_->setMinimumWidth(QFontMetrics(summary_->font()).horizontalAdvance(QString(34, 'M')));
+    QSizePolicy keep = summary_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    summary_->setSizePolicy(keep);
     summary_->hide();
     acceptButton_->hide();
     cancelSummaryButton_->hide();

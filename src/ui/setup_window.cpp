@@ -65,7 +65,8 @@ SetupWindow::SetupWindow(MainWindow& main)
         }
         fields_[i] = box;
         grid->addWidget(box, i, 1, Qt::AlignLeft);
-        connect(box, &QLineEdit::textEdited, this, [this, f](const QString& text) { typed(f, text); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, f](const QString& text) { typed(f, text); });
     }
     for (SetupField f : {SetupField::Code, SetupField::PlayerLimit, SetupField::Rounds,
                          SetupField::Duels, SetupField::DuelWon, SetupField::DuelDrawn,

@@ -14,6 +14,7 @@ void addWindowCommands(MainWindow& main) {
     addDrawCommands(main);
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
+    addStandingsCommands(main);
 }
 
 }  // namespace swissdraw::ui

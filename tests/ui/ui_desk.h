@@ -24,6 +24,11 @@ struct Desk {
             copyFixture(fixture, dir.path());
         }
         window = ui::openMainWindow(tournament, host, lock);
+        if (window) {
+            // Focus moves are only seen in the active window.
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
     }
 
     ui::FormWindow* form(const char* name) const { return window->form(QString::fromLatin1(name)); }
