@@ -4,6 +4,8 @@
 // and what lands in the files. The steps run in order on one desk.
 
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include "core/text.h"
@@ -189,12 +191,71 @@ class TournamentRoadTest : public QObject {
         QVERIFY(!desk->file("kamp.dat").empty());
     }
 
+    void lateEnrolmentMeetsTheBye() {
+        desk->menu("editPlayersKeyboard");
+        QVERIFY(desk->control<QRadioButton>("frmSpillere", "Option4")->isChecked());
+        // Round 1 drawn: no more enrolment from the pre-registrations.
+        QVERIFY(desk->label("frmSpillere", "Label4").contains("no longer"));
+        int bye = 0;
+        for (int p = 1; p <= t().playerCount() && !bye; ++p) {
+            if (t().scheduleOf(1, p).opponent == kByeOpponent) {
+                bye = p;
+            }
+        }
+        QVERIFY(bye > 0);
+        host().type("2");  // "2. Pair the bye with the late player"
+        desk->type("frmSpillere", "Text2", "Lars Late");
+        desk->pressEnter("frmSpillere", "Text2");
+        QVERIFY(contains(host().prompts.back(), "Late enrolment"));
+        QCOMPARE(host().lastText(),
+                 std::string("Late player enrolled. / "
+                             "The match program has been changed as you decided."));
+        QCOMPARE(t().playerCount(), 9);
+        QCOMPARE(t().scheduleOf(1, bye).opponent, 9);
+        QCOMPARE(t().table(1, 4).playerTwo, 9);
+        // The window moves on to Change mode with the late player in the boxes.
+        QVERIFY(desk->control<QRadioButton>("frmSpillere", "Option1")->isChecked());
+        QCOMPARE(desk->box("frmSpillere", "Text1")->text(), QStringLiteral("9"));
+        desk->click("frmSpillere", "Command2");
+        QVERIFY(contains(desk->file("delt.dat"), "Lars Late"));
+        QVERIFY(host().allAnswered());
+    }
+
+    void lateScoringChangeEmptiesTheOpenResultWindow() {
+        desk->menu("editResultsKeyboard");
+        desk->type("frmResult", "Text2", "1");
+        desk->type("frmResult", "Text3", "2");
+        desk->type("frmResult", "Text4", "0");
+        desk->pressEnter("frmResult", "Text4");
+        QVERIFY(t().table(1, 1).hasResult());
+
+        desk->menu("fileSetup");
+        host().answer(Answer::Ok);
+        desk->clickBox("frmSetup", "Text6");
+        QCOMPARE(host().messages[host().messages.size() - 2].title,
+                 std::string("Late change of scoring system"));
+        QCOMPARE(host().lastText(), std::string("OK, match results for round 1 have been deleted"));
+        QVERIFY(!t().table(1, 1).hasResult());
+        QCOMPARE(desk->box("frmSetup", "Text6")->text(), QStringLiteral("No"));
+        // The open result window follows: no draws box in a point system, the grid refilled.
+        QVERIFY(!desk->box("frmResult", "Text5")->isVisible());
+        QCOMPARE(desk->list("frmResult", "List1")->item(0)->text(),
+                 QString::fromStdString(resultGridLine(t(), 1, 1)));
+        QVERIFY(desk->window->workspace()->activeSubWindow() ==
+                desk->form("frmSetup")->subWindow());
+        // Back to point conversion: no results left, so no question.
+        desk->clickBox("frmSetup", "Text6");
+        QCOMPARE(t().setup.pointConversion, 1);
+        desk->click("frmSetup", "Command1");
+        QVERIFY(host().allAnswered());
+    }
+
     void enterRoundOneByKeyboard() {
         desk->menu("editResultsKeyboard");
         QVERIFY(desk->form("frmResult"));
         QVERIFY(desk->box("frmResult", "Text5")->isVisible());  // draws box with conversion
         QListWidget* grid = desk->list("frmResult", "List1");
-        QCOMPARE(grid->count(), 3);  // 7 active players: three tables and the bye
+        QCOMPARE(grid->count(), 4);  // the bye became the late player's table
         QVERIFY(grid->font().fixedPitch());
 
         // Table 1: 2-0, then corrected to 2-1 after the confirmation.
@@ -236,10 +297,15 @@ class TournamentRoadTest : public QObject {
 
         // Outstanding results only: the last result closes the window and completes the round.
         desk->click("frmResult", "Check1");
-        QCOMPARE(grid->count(), 1);
+        QCOMPARE(grid->count(), 2);
         desk->type("frmResult", "Text2", "3");
         desk->type("frmResult", "Text3", "0");
         desk->type("frmResult", "Text4", "2");
+        desk->pressEnter("frmResult", "Text4");
+        QCOMPARE(grid->count(), 1);
+        desk->type("frmResult", "Text2", "4");
+        desk->type("frmResult", "Text3", "1");
+        desk->type("frmResult", "Text4", "0");
         desk->pressEnter("frmResult", "Text4");
         QVERIFY(!desk->form("frmResult"));
         QCOMPARE(t().roundsCompleted, 1);
@@ -261,7 +327,7 @@ class TournamentRoadTest : public QObject {
         desk->menu("performTableAssignment");
         QVERIFY(desk->form("switch"));
         QListWidget* tables = desk->list("switch", "List1");
-        QCOMPARE(tables->count(), 3);
+        QCOMPARE(tables->count(), 4);
         const TableEntry one = t().table(2, 1), three = t().table(2, 3);
         desk->clickEntry(tables, 0);
         desk->clickEntry(tables, 2);
@@ -293,7 +359,7 @@ class TournamentRoadTest : public QObject {
         QVERIFY(desk->label("freepair", "Label1")
                     .startsWith("This option allows ordered pairing in round 2"));
         QListWidget* first = desk->list("freepair", "List1");
-        QCOMPARE(first->count(), 2);
+        QCOMPARE(first->count(), 3);  // tables Int(9 / 4) to Int(9 / 2)
         desk->clickEntry(first, 0);
         QCOMPARE(desk->box("freepair", "Text1")->text(), QString::number(a));
         QVERIFY(!desk->label("freepair", "Picture1").isEmpty());
@@ -313,7 +379,7 @@ class TournamentRoadTest : public QObject {
 
     void importRoundTwoFromDiskette() {
         test::writeFileBytes(host().disketteDir / "ZRBMATCH.DAT",
-                             code + ",2\r1,2,0,0\r2,1,1,1\r9,2,0,0\r3,0,2,0\r");
+                             code + ",2\r1,2,0,0\r2,1,1,1\r9,2,0,0\r3,0,2,0\r4,2,1,0\r");
         desk->menu("editResultsDiskette");
         QVERIFY(desk->form("frmResDisk"));
         QCOMPARE(desk->form("frmResDisk")->windowTitle(),
@@ -324,7 +390,7 @@ class TournamentRoadTest : public QObject {
         QCOMPARE(errors->count(), 1);
         QCOMPARE(errors->item(0)->text(), QStringLiteral("Result error 9 2 0 0"));
         QVERIFY(desk->label("frmResDisk", "Label1")
-                    .contains("3 match results for round 2 successfully recorded."));
+                    .contains("4 match results for round 2 successfully recorded."));
         QCOMPARE(t().roundsCompleted, 2);
         QCOMPARE(t().table(2, 2).duelsDrawn, 1);
         desk->click("frmResDisk", "Command2");
@@ -336,7 +402,7 @@ class TournamentRoadTest : public QObject {
         desk->menu("editResultsKeyboard");
         desk->click("frmResult", "Option2");  // previous round
         desk->type("frmResult", "Text1", "1");
-        QCOMPARE(desk->list("frmResult", "List1")->count(), 3);
+        QCOMPARE(desk->list("frmResult", "List1")->count(), 4);
         desk->type("frmResult", "Text2", "1");
         desk->type("frmResult", "Text3", "0");
         desk->type("frmResult", "Text4", "2");
