@@ -360,6 +360,10 @@ class TournamentRoadTest : public QObject {
                     .startsWith("This option allows ordered pairing in round 2"));
         QListWidget* first = desk->list("freepair", "List1");
         QCOMPARE(first->count(), 3);  // tables Int(9 / 4) to Int(9 / 2)
+        desk->clickEntry(first, 1);
+        desk->click("freepair", "Command3");  // "Current &Opponent": the same position
+        QCOMPARE(desk->list("freepair", "List2")->currentRow(), 1);
+        QCOMPARE(desk->box("freepair", "Text2")->text(), QString::number(three.playerTwo));
         desk->clickEntry(first, 0);
         QCOMPARE(desk->box("freepair", "Text1")->text(), QString::number(a));
         QVERIFY(!desk->label("freepair", "Picture1").isEmpty());
