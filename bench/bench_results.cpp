@@ -56,7 +56,7 @@ void BM_ImportHundredThousandRecords(benchmark::State& state) {
         state.PauseTiming();
         Tournament t = drawnRound();
         state.ResumeTiming();
-        const ImportOutcome outcome = importResults(t, host, false);
+        const ResultImportOutcome outcome = importResults(t, host, false);
         benchmark::DoNotOptimize(outcome.recorded);
     }
 }

@@ -54,7 +54,7 @@ ResultImportWindow::ResultImportWindow(MainWindow& main)
 
 void ResultImportWindow::readDiskette() {
     errors_->clear();
-    const ImportOutcome outcome = importResults(t(), host(), pointConversion_->isChecked());
+    const ResultImportOutcome outcome = importResults(t(), host(), pointConversion_->isChecked());
     for (const auto& line : outcome.errors) {
         errors_->addItem(fromAnsi(line));
     }
