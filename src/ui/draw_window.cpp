@@ -53,6 +53,8 @@ DrawWindow::DrawWindow(MainWindow& main)
     statusArea_->setTextFormat(Qt::PlainText);
     setBackground(statusArea_, Qt::white);
     statusArea_->setMinimumHeight(110);
+    // Wide enough for the longest outcome line, so no line is cut at the right.
+    statusArea_->setMinimumWidth(statusArea_->fontMetrics().horizontalAdvance(QString(40, u'M')));
     light_->setPixmap(greenLamp());
     light_->hide();
     forcedRandom_->hide();
