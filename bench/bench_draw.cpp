@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/tournament.h"
 #include "core/tournament_files.h"
 #include "host/random_source.h"
@@ -19,34 +20,6 @@
 
 namespace swissdraw {
 namespace {
-
-// A host with nothing but the random generator.
-class BenchHost : public Host {
-  public:
-    explicit BenchHost(std::uint64_t seed, std::string dataDir = ".")
-        : random_(seed), dataDir_(std::move(dataDir)) {}
-    Answer message(const Message&) override { return Answer::Ok; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    void beginBusy() override {}
-    void endBusy() override {}
-    void processEvents() override {}
-    std::string currentDate() override { return "12/20/26"; }
-    std::string currentTime() override { return "10:15:30"; }
-    void randomize() override {}
-    int random(int n) override { return random_.random(n); }
-    std::string dataDirectory() override { return dataDir_; }
-    std::string disketteDirectory() override { return "."; }
-    std::string organiserName() override { return kProgramTitle; }
-    void endProgram() override {}
-
-  private:
-    RandomSource random_;
-    std::string dataDir_;
-};
 
 Tournament field(int players, int rounds) {
     Tournament t;
@@ -117,7 +90,7 @@ void playTournaments(benchmark::State& state, int players, int rounds, int drawn
     std::uint64_t seed = 1;
     for (auto _ : state) {
         Tournament t = field(players, rounds);
-        BenchHost host(seed);
+        bench::SilentHost host(seed);
         RandomSource results(seed + 1000);
         ++seed;
         double total = 0;
@@ -167,7 +140,7 @@ void noPairing(benchmark::State& state, bool shortcut) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         Tournament t = start;
-        BenchHost host(seed++);
+        bench::SilentHost host(seed++);
         double total = 0;
         const auto began = std::chrono::steady_clock::now();
         const PairingResult result =
@@ -214,7 +187,7 @@ void BM_Draw998PlayersCliqueAtTheBottom(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         Tournament t = start;
-        BenchHost host(seed++);
+        bench::SilentHost host(seed++);
         double total = 0;
         timedDraw(t, host, times, total);
         state.SetIterationTime(total);
@@ -232,7 +205,7 @@ void BM_MakeSwissDraw998PlayersWithSave(benchmark::State& state) {
     Tournament start = field(kMaxPlayers, 20);
     start.tournamentCode = "B998";
     setFileNames(start);
-    BenchHost setupHost(7, dir.string());
+    bench::SilentHost setupHost(7, dir.string());
     RandomSource results(8);
     for (int round = 1; round <= 10; ++round) {
         pairNextRound(start, setupHost, {});
@@ -245,7 +218,7 @@ void BM_MakeSwissDraw998PlayersWithSave(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         Tournament t = start;
-        BenchHost host(seed++, dir.string());
+        bench::SilentHost host(seed++, dir.string());
         const auto began = std::chrono::steady_clock::now();
         const DrawReport report = makeSwissDraw(t, host, {});
         const std::chrono::duration<double, std::milli> took =

@@ -2,43 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench_support.h"
 #include "core/tournament_files.h"
 
 namespace swissdraw {
 namespace {
 
 namespace fs = std::filesystem;
-
-class BenchHost : public Host {
-  public:
-    explicit BenchHost(std::string dir) : dir_(std::move(dir)) {}
-    Answer message(const Message&) override { return Answer::Ok; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    void beginBusy() override {}
-    void endBusy() override {}
-    void processEvents() override {}
-    std::string currentDate() override { return "12/20/26"; }
-    std::string currentTime() override { return "10:15:30"; }
-    void randomize() override {}
-    int random(int n) override { return n; }
-    std::string dataDirectory() override { return dir_; }
-    std::string disketteDirectory() override { return dir_; }
-    std::string organiserName() override { return "Bench"; }
-    void endProgram() override {}
-
-  private:
-    std::string dir_;
-};
 
 // 998 players, 20 rounds, every table with a result; the pairing is a rotation of the field.
 Tournament fullTournament() {
@@ -82,15 +56,6 @@ Tournament fullTournament() {
     return t;
 }
 
-struct Directory {
-    Directory()
-        : path(fs::temp_directory_path() / ("swissdraw-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(path);
-    }
-    ~Directory() { fs::remove_all(path); }
-    fs::path path;
-};
-
 bool saveAll(Tournament& t, Host& host) {
     return writeSetupFile(t, host) && writePlayerFile(t, host) && writePreRegFile(t, host) &&
            writeMatchProgramFile(t, host) && writeScheduleFile(t, host) &&
@@ -109,8 +74,8 @@ bool loadAll(Tournament& t, Host& host) {
 }
 
 void BM_LoadTournament(benchmark::State& state) {
-    Directory dir;
-    BenchHost host(dir.path.string());
+    bench::Workspace dir("files");
+    bench::SilentHost host(1, dir.dir());
     Tournament full = fullTournament();
     saveAll(full, host);
     Tournament t;
@@ -124,8 +89,8 @@ void BM_LoadTournament(benchmark::State& state) {
 BENCHMARK(BM_LoadTournament)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTournament(benchmark::State& state) {
-    Directory dir;
-    BenchHost host(dir.path.string());
+    bench::Workspace dir("files");
+    bench::SilentHost host(1, dir.dir());
     Tournament t = fullTournament();
     for (auto _ : state) {
         if (!saveAll(t, host)) {
@@ -136,8 +101,8 @@ void BM_SaveTournament(benchmark::State& state) {
 BENCHMARK(BM_SaveTournament)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndSaveTournament(benchmark::State& state) {
-    Directory dir;
-    BenchHost host(dir.path.string());
+    bench::Workspace dir("files");
+    bench::SilentHost host(1, dir.dir());
     Tournament full = fullTournament();
     saveAll(full, host);
     Tournament t;

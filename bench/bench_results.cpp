@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench_support.h"
 #include "core/tournament.h"
 #include "core/tournament_files.h"
 #include "results/result_entry.h"
@@ -18,44 +19,6 @@ namespace swissdraw {
 namespace {
 
 namespace fs = std::filesystem;
-
-class BenchHost : public Host {
-  public:
-    explicit BenchHost(fs::path dir) : dir_(std::move(dir)) {}
-    Answer message(const Message&) override { return Answer::Ok; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    void beginBusy() override {}
-    void endBusy() override {}
-    void processEvents() override {}
-    std::string currentDate() override { return "12/20/26"; }
-    std::string currentTime() override { return "10:15:30"; }
-    void randomize() override {}
-    int random(int n) override { return n; }
-    std::string dataDirectory() override { return dir_.string(); }
-    std::string disketteDirectory() override { return (dir_ / "a").string(); }
-    std::string organiserName() override { return kProgramTitle; }
-    void endProgram() override {}
-
-  private:
-    fs::path dir_;
-};
-
-struct Workspace {
-    Workspace() {
-        dir = fs::temp_directory_path() /
-              ("swissdraw-bench-results-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir / "a");
-    }
-    ~Workspace() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
 
 constexpr int kPlayers = 998;
 constexpr int kTables = kPlayers / 2;
@@ -80,28 +43,28 @@ Tournament drawnRound() {
 }
 
 void BM_ImportHundredThousandRecords(benchmark::State& state) {
-    Workspace space;
+    bench::Workspace space("results");
     {
-        std::ofstream out(space.dir / "a" / "ZRBMATCH.DAT", std::ios::binary);
+        std::ofstream out(space.path() / "a" / "ZRBMATCH.DAT", std::ios::binary);
         out << "Y143,1\r\n";
         for (int i = 0; i < 100000; ++i) {
             out << (i % kTables) + 1 << (i % 3 ? ",6,3\r\n" : ",2,5\r\n");
         }
     }
-    BenchHost host(space.dir);
+    bench::SilentHost host(1, space.dir(), space.diskette());
     for (auto _ : state) {
         state.PauseTiming();
         Tournament t = drawnRound();
         state.ResumeTiming();
-        const ImportOutcome outcome = importResults(t, host, false);
+        const ResultImportOutcome outcome = importResults(t, host, false);
         benchmark::DoNotOptimize(outcome.recorded);
     }
 }
 BENCHMARK(BM_ImportHundredThousandRecords)->Unit(benchmark::kMillisecond);
 
 void BM_KeyboardRound(benchmark::State& state) {
-    Workspace space;
-    BenchHost host(space.dir);
+    bench::Workspace space("results");
+    bench::SilentHost host(1, space.dir(), space.diskette());
     const bool autoSave = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();

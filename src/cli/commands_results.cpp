@@ -154,7 +154,7 @@ int importResultsCommand(Invocation& inv) {
         } else if (parser.flag("--no-point-conversion")) {
             box = false;
         }
-        const ImportOutcome outcome = importResults(t, inv.host, box);
+        const ResultImportOutcome outcome = importResults(t, inv.host, box);
         for (const auto& line : outcome.errors) {
             inv.host.print(line);
         }

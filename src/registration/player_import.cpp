@@ -126,8 +126,8 @@ std::string playerImportWarning(const Tournament& t, ImportLayout layout) {
     return "";
 }
 
-ImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
-    ImportOutcome outcome;
+PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
+    PlayerImportOutcome outcome;
     const auto path = findImportFile(host);
     std::string bytes;
     bool opened = false;

@@ -15,7 +15,7 @@ inline constexpr const char* kPlayerImportFile = "zrbplay.dat";
 
 enum class ImportLayout { JustName, NameAndNumber };
 
-struct ImportOutcome {
+struct PlayerImportOutcome {
     bool imported = false;  // the pre-registrations were replaced
     int accepted = 0;
     int bypassed = 0;
@@ -29,6 +29,6 @@ std::vector<std::string> playerImportExplanation(const Tournament& t);
 std::string playerImportWarning(const Tournament& t, ImportLayout layout);
 
 // "&Read diskette".
-ImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout);
+PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout);
 
 }  // namespace swissdraw

@@ -371,8 +371,11 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
     ++t.activeCount;
     t.preRegistrations.erase(t.preRegistrations.begin() + index);
 
-    writePreRegFile(t, host);
+    // Without Auto Save the player reaches the player file only when the register closes; the
+    // pre-registration file waits for that too, so the files on disk never hold a player in
+    // neither of them.
     if (autoSave) {
+        writePreRegFile(t, host);
         storeEnrolledPlayer(t, host, player);
     }
     if (sanctioned) {

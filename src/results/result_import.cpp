@@ -197,8 +197,8 @@ bool pointConversionBoxDefault(const Tournament& t) {
     return t.setup.pointConversion == 1;
 }
 
-ImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox) {
-    ImportOutcome outcome;
+ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox) {
+    ResultImportOutcome outcome;
     if (!openResultImport(t, host)) {
         return outcome;
     }

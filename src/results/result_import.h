@@ -28,7 +28,7 @@ std::vector<std::string> resultImportExplanation(const Tournament& t);
 // The Point Conversion box starts on in point-conversion tournaments.
 bool pointConversionBoxDefault(const Tournament& t);
 
-struct ImportOutcome {
+struct ResultImportOutcome {
     bool read = false;  // false: the whole file was refused with one message
     int recorded = 0;
     std::vector<std::string> errors;  // one line per refused record
@@ -38,7 +38,7 @@ struct ImportOutcome {
 
 // "&Read diskette": reads the file, stores every valid record with the scoring rules, then runs
 // the round bookkeeping. `pointConversionBox` selects the four-field layout.
-ImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox);
+ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox);
 
 // "Save and E&xit" and every other way of closing the window: the round bookkeeping.
 void closeResultImport(Tournament& t, Host& host);

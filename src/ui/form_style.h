@@ -37,7 +37,10 @@ inline QFont fixedFont(double pointSize = 9.75) {
 
 // The forms' proportional face at a size, optionally bold and italic.
 inline QFont formFont(double pointSize, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f;
+    // Liberation Sans has the metrics of the narrow faces the forms were laid out in.
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial")});
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(pointSize);
     f.setBold(bold);

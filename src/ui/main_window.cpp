@@ -59,7 +59,10 @@ QMdiSubWindow* MainWindow::showForm(FormWindow* form) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-    const QSize size = form->formSize().isValid() ? form->formSize() : sub->sizeHint();
+    // The form's own size, grown where this platform's fonts need more room than it gives.
+    const QSize size = form->formSize().isValid()
+                           ? form->formSize().expandedTo(sub->minimumSizeHint())
+                           : sub->sizeHint();
     sub->resize(size);
     if (form->border() == Border::Fixed || form->border() == Border::FixedNoControl) {
         sub->setFixedSize(size);
@@ -189,7 +192,6 @@ void MainWindow::subWindowActivated(QMdiSubWindow* sub) {
         f->activated();
     }
 }
-
 
 void MainWindow::exitTournament() {
     const ExitChoice choice = askExitTournament(host_);

@@ -5,7 +5,16 @@
 namespace swissdraw::ui {
 
 void addWindowCommands(MainWindow& main) {
-    (void)main;
+    addSetupCommands(main);
+    addCreationCommands(main);
+    addRegisterCommands(main);
+    addPlayerImportCommands(main);
+    addResultEntryCommands(main);
+    addResultImportCommands(main);
+    addDrawCommands(main);
+    addOrderedPairingCommands(main);
+    addTableSwapCommands(main);
+    addStandingsCommands(main);
 }
 
 }  // namespace swissdraw::ui

@@ -16,5 +16,6 @@ void addResultImportCommands(MainWindow& main);
 void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
+void addStandingsCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

@@ -21,7 +21,7 @@ class PlayerImport : public RegisterFixture {
     void disk(const std::string& bytes, const std::string& name = "zrbplay.dat") {
         writeFileBytes(host.disketteDir / name, bytes);
     }
-    ImportOutcome read(ImportLayout layout = ImportLayout::JustName) {
+    PlayerImportOutcome read(ImportLayout layout = ImportLayout::JustName) {
         host.clearRecord();
         return importPlayers(t, host, layout);
     }

@@ -191,6 +191,23 @@ TEST_F(Register, SubstituteNumbersAtPreRegistrationAndEnrolment) {
     EXPECT_EQ(t.player(t.playerCount()).sanctionNumber, "JOE013");
 }
 
+TEST_F(Register, EnrolmentFromTheListWithoutAutoSaveKeepsThePlayerOnDisk) {
+    ASSERT_EQ(preRegisterPlayer(t, host, {"Ann Lee", "", ""}).event, RegisterEvent::PreRegistered);
+    ASSERT_EQ(preRegisterPlayer(t, host, {"Bo Ek", "", ""}).event, RegisterEvent::PreRegistered);
+    const std::string before = file("delt.pre");
+
+    // Auto Save off: neither file changes until the register closes, so a crash in between still
+    // finds Ann among the pre-registrations.
+    ASSERT_EQ(enrolPreRegistered(t, host, 1, false).event, RegisterEvent::Enrolled);
+    EXPECT_EQ(file("delt.pre"), before);
+    EXPECT_FALSE(exists("delt.dat"));
+
+    // Auto Save on: the player line and the shorter list are written together.
+    ASSERT_EQ(enrolPreRegistered(t, host, 1, true).event, RegisterEvent::Enrolled);
+    EXPECT_EQ(file("delt.pre"), "");
+    EXPECT_NE(file("delt.dat").find("\"Bo Ek\""), std::string::npos);
+}
+
 TEST_F(Register, EnrolmentFromTheListRefusesAMembershipNumberInUse) {
     load(true, true);
     enrol("Dirk Stone", "123456");

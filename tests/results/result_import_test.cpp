@@ -29,7 +29,7 @@ class ResultImport : public ::testing::Test {
     void diskette(const std::vector<std::string>& lines, const std::string& name = "ZRBMATCH.DAT") {
         test::writeFileBytes(host.disketteDir / name, test::crlf(lines));
     }
-    ImportOutcome read(bool box) { return importResults(t, host, box); }
+    ResultImportOutcome read(bool box) { return importResults(t, host, box); }
 
     test::TempDir dir;
     test::ScriptedHost host{dir.path()};
@@ -39,7 +39,7 @@ class ResultImport : public ::testing::Test {
 TEST_F(ResultImport, StoresValidRecordsAndListsTheRefusedOnes) {
     start(Scoring::ValidatedPoints);
     diskette({"y143,1", "1,6,3", "2,2,2", "3,2,1", "4,0,0", "5,6,3", "12,3,1"});
-    const ImportOutcome outcome = read(false);
+    const ResultImportOutcome outcome = read(false);
     EXPECT_TRUE(outcome.read);
     EXPECT_EQ(outcome.recorded, 3);
     EXPECT_EQ(outcome.errors, (std::vector<std::string>{"Result error 3 2 1", "Result error 5 6 3",
@@ -63,7 +63,7 @@ TEST_F(ResultImport, ReadingTheSameFileTwiceGivesTheSameOutcome) {
     EXPECT_EQ(read(false).recorded, 4);
     EXPECT_EQ(t.roundsCompleted, 1);
     t.standings.assign(1, {});
-    const ImportOutcome again = read(false);
+    const ResultImportOutcome again = read(false);
     EXPECT_EQ(again.recorded, 4);
     EXPECT_TRUE(again.errors.empty());
     EXPECT_TRUE(host.messages.empty());  // no confirmation
@@ -109,7 +109,7 @@ TEST_F(ResultImport, RecordChecksInOrder) {
         start(c.scoring);
         diskette({"Y143,1", c.record});
         const Tournament before = t;
-        const ImportOutcome outcome = read(c.box);
+        const ResultImportOutcome outcome = read(c.box);
         ASSERT_TRUE(outcome.read);
         if (c.error.empty()) {
             EXPECT_EQ(outcome.recorded, 1);
@@ -145,7 +145,7 @@ TEST_F(ResultImport, TablesBeyondTheActivePlayersAreRefused) {
     t.player(8).status = 1;  // dropped out after the draw: four tables drawn, three counted
     t.activeCount = 7;
     diskette({"Y143,1", "4,6,3", "3,6,3"});
-    const ImportOutcome outcome = read(false);
+    const ResultImportOutcome outcome = read(false);
     EXPECT_EQ(outcome.recorded, 1);
     EXPECT_EQ(outcome.errors, std::vector<std::string>{"Result error 4 6 3"});
 }
@@ -172,7 +172,7 @@ TEST_F(ResultImport, WholeFileRefusals) {
         start(Scoring::ValidatedPoints);
         host.clearRecord();
         test::writeFileBytes(host.disketteDir / "ZRBMATCH.DAT", c.bytes);
-        const ImportOutcome outcome = read(false);
+        const ResultImportOutcome outcome = read(false);
         EXPECT_FALSE(outcome.read);
         EXPECT_EQ(host.shownTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(host.beeps, 1);
@@ -197,7 +197,7 @@ TEST_F(ResultImport, LineEndsAndBlankLines) {
     start(Scoring::ValidatedPoints);
     test::writeFileBytes(host.disketteDir / "ZRBMATCH.DAT",
                          "Y143,1\r1,6,3\r\r2,3,3\n3,9,0\r\n \r\n4,1,7\x1A");
-    const ImportOutcome outcome = read(false);
+    const ResultImportOutcome outcome = read(false);
     EXPECT_EQ(outcome.recorded, 4);
     EXPECT_TRUE(outcome.errors.empty());
 }
@@ -209,7 +209,7 @@ TEST_F(ResultImport, AHundredThousandRecords) {
         bytes += i % 2 ? "2,6,3\r\n" : "9,6,3\r\n";
     }
     test::writeFileBytes(host.disketteDir / "ZRBMATCH.DAT", bytes);
-    const ImportOutcome outcome = read(false);
+    const ResultImportOutcome outcome = read(false);
     EXPECT_EQ(outcome.recorded, 50000);
     EXPECT_EQ(outcome.errors.size(), 50000u);
     EXPECT_EQ(outcome.errors.front(), "Result error 9 6 3");
@@ -225,7 +225,7 @@ TEST_F(ResultImport, GarbageRecordsNeverStoreAnInvalidResult) {
         bytes += alphabet[random() % alphabet.size()];
     }
     test::writeFileBytes(host.disketteDir / "ZRBMATCH.DAT", bytes);
-    const ImportOutcome outcome = read(false);
+    const ResultImportOutcome outcome = read(false);
     EXPECT_TRUE(outcome.read);
     EXPECT_FALSE(t.table(1, 5).inUse());
     for (int tableNo = 1; tableNo <= 4; ++tableNo) {

@@ -15,7 +15,7 @@
 namespace swissdraw::test {
 
 class UiTestHost : public Host {
-public:
+  public:
     explicit UiTestHost(std::filesystem::path dir) : dataDir(std::move(dir)) {
         disketteDir = dataDir / "diskette";
         std::filesystem::create_directories(disketteDir);
@@ -94,7 +94,7 @@ public:
     int busyDepth = 0;
     bool ended = false;
 
-private:
+  private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> inputs_;
     RandomSource random_{12345};

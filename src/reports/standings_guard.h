@@ -1,0 +1,12 @@
+#pragma once
+// View > "Current &Standings": there are standings to show once a round is complete.
+
+#include "core/tournament.h"
+#include "host/host.h"
+
+namespace swissdraw {
+
+// False (after "No standings to show") without a loaded tournament with a completed round.
+bool openStandingsView(const Tournament& t, Host& host);
+
+}  // namespace swissdraw
