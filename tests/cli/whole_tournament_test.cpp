@@ -1,6 +1,6 @@
 // Whole tournaments run through swissdraw-cli from the first draw to the last result, in every
-// scoring system and at 9, 64 and 998 players: enrolment from the diskette import, a late
-// enrolment, drop-outs between rounds and during a drawn round, a redraw without and with results,
+// scoring system and at 9, 64 and 998 players: enrolment from the diskette import, two late
+// enrolments, drop-outs between rounds and during a drawn round, a redraw without and with results,
 // an ordered pairing and a table swap, and bad input that must leave every file as it was. The
 // finished tournament is then read back with the core and checked as a whole.
 
@@ -167,8 +167,8 @@ class TournamentScript : public ::testing::Test {
         return m.size() > 1 ? m[1].str() : "";
     }
 
-    // The field but the late player: imported from the diskette and enrolled from the list. The
-    // full field's 997 players are enrolled once by keyboard (an enrolment from a list of 997
+    // The field but its two late players: imported from the diskette and enrolled from the list.
+    // The full field's 996 are enrolled once by keyboard (an enrolment from a list of that size
     // loads, sorts and saves it each time) and copied for each scoring system.
     void registerField(const Case& c) {
         if (c.players < kMaxPlayers) {
@@ -632,6 +632,9 @@ void TournamentScript::runWholeTournament(const Case& c) {
         one.push_back(std::to_string(first.draws));
     }
     ok(one);
+    const Files roundUnderway = files();
+    ok({"recount", code});
+    EXPECT_TRUE(roundUnderway == files()) << "a recount during a round rewrites nothing else";
     const Tournament drawn = loaded();
     const int freeTable =
         drawn.table(2, drawn.tablesInUseLimit()).inUse() ? 0 : drawn.tablesInUseLimit();
