@@ -63,9 +63,10 @@ bool ScriptedHost::shown(const std::string& firstLine) const {
     return false;
 }
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
     std::random_device rd;
-    auto base = std::filesystem::temp_directory_path();
     for (;;) {
         path_ = base / ("swissdraw-test-" + std::to_string(rd()));
         if (std::filesystem::create_directory(path_)) {

@@ -67,6 +67,8 @@ private:
 class TempDir {
 public:
     TempDir();
+    // In `base` instead of the system's temporary directory.
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
