@@ -1,6 +1,6 @@
 // Whole tournaments run through swissdraw-cli from the first draw to the last result, in every
-// scoring system and at 9, 64 and 998 players: enrolment from the diskette import, a late
-// enrolment, drop-outs between rounds and during a drawn round, a redraw without and with results,
+// scoring system and at 9, 64 and 998 players: enrolment from the diskette import, two late
+// enrolments, drop-outs between rounds and during a drawn round, a redraw without and with results,
 // an ordered pairing and a table swap, and bad input that must leave every file as it was. The
 // finished tournament is then read back with the core and checked as a whole.
 
@@ -167,14 +167,14 @@ class TournamentScript : public ::testing::Test {
         return m.size() > 1 ? m[1].str() : "";
     }
 
-    // The field but the late player: imported from the diskette and enrolled from the list. The
-    // full field's 997 players are enrolled once by keyboard (an enrolment from a list of 997
+    // The field but its two late players: imported from the diskette and enrolled from the list.
+    // The full field's 996 are enrolled once by keyboard (an enrolment from a list of that size
     // loads, sorts and saves it each time) and copied for each scoring system.
     void registerField(const Case& c) {
         if (c.players < kMaxPlayers) {
             code = create(c.system);
             ok({"setup", code, "--rounds", std::to_string(c.rounds)});
-            enrolFromImport(c.players - 1);
+            enrolFromImport(c.players - 2);
             return;
         }
         if (!fullField) {
@@ -183,7 +183,7 @@ class TournamentScript : public ::testing::Test {
             const int ownSeed = seed;
             fullFieldCode = create(System::ValidatedPoints);
             code = fullFieldCode;
-            for (int i = 1; i < kMaxPlayers; ++i) {
+            for (int i = 1; i < kMaxPlayers - 1; ++i) {
                 ok({"enrol", code, playerName(i)});
             }
             seed = ownSeed;
@@ -380,6 +380,7 @@ class TournamentScript : public ::testing::Test {
 
     void checkWholeTournament(const Case& c);
     void checkTotalsAndStatus();
+    void checkFileShapes();
 
     // Memory rather than disk where the machine has it: every save syncs its files.
     static std::filesystem::path dataBase() {
@@ -504,6 +505,22 @@ void TournamentScript::checkTotalsAndStatus() {
         }
     }
     EXPECT_EQ(listed, ranked);
+
+    // The standings window shows the same ranking, ranks running from 1.
+    std::istringstream shown(ok({"show", code, "standings"}));
+    std::getline(shown, line);  // caption
+    std::vector<int> viewed;
+    while (std::getline(shown, line)) {
+        std::istringstream cells(line);
+        std::string rank, no;
+        std::getline(cells, rank, '\t');
+        std::getline(cells, no, '\t');
+        if (!rank.empty() && rank != "Rank") {
+            EXPECT_EQ(rank, std::to_string(viewed.size() + 1));
+            viewed.push_back(std::stoi(no));
+        }
+    }
+    EXPECT_EQ(viewed, listed);
     EXPECT_EQ(static_cast<int>(listed.size()), t.activeCount);
 
     int active = 0, deleted = 0, dropped = 0;
@@ -524,12 +541,49 @@ void TournamentScript::checkTotalsAndStatus() {
     }
 }
 
+// Every file has CR LF line ends and the number of lines its layout gives.
+void TournamentScript::checkFileShapes() {
+    const Tournament t = loaded();
+    const auto lines = [](const std::string& bytes) {
+        return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+    };
+    for (const auto& [name, bytes] : files()) {
+        size_t crlf = 0;
+        for (size_t at = bytes.find("\r\n"); at != std::string::npos;
+             at = bytes.find("\r\n", at + 2)) {
+            ++crlf;
+        }
+        EXPECT_EQ(static_cast<int>(crlf), lines(bytes)) << name;
+        EXPECT_TRUE(bytes.empty() || bytes.back() == '\n') << name;
+    }
+    const Files all = files();
+    const int rounds = t.maxRounds();
+    EXPECT_EQ(lines(all.at(code + "fast.dat")), 23);
+    EXPECT_EQ(lines(all.at(code + "rund.dat")), 5);
+    EXPECT_EQ(lines(all.at(code + "delt.dat")), t.playerCount());
+    EXPECT_EQ(lines(all.at(code + "delt.pre")), 0) << "every pre-registration enrolled";
+    EXPECT_EQ(lines(all.at(code + "kamp.dat")), t.playerCount() / 2 * 6 * rounds);
+    EXPECT_EQ(lines(all.at(code + "skem.dat")), t.playerCount() * 2 * rounds);
+    EXPECT_EQ(lines(all.at(code + "slut.dat")), t.activeCount);
+}
+
 // The tournament from the creation to the last result.
 void TournamentScript::runWholeTournament(const Case& c) {
     registerField(c);
     ASSERT_FALSE(code.empty());
 
-    // Round 1: drawn twice (the redraw confirmed), a late player, the results.
+    // Round 1: a late player for whom the round is drawn again, a redraw confirmed, a late
+    // player who meets the bye or gets one, the results.
+    ok({"draw", code});
+    EXPECT_TRUE(contains(ok({"--answer", "1", "enrol", code, "First Late"}),
+                         "Match program for round 1 has been deleted"));
+    {
+        const Tournament t = loaded();
+        EXPECT_EQ(t.currentRound, 0);
+        EXPECT_EQ(t.playerCount(), c.players - 2) << "enrolled by the next Enter";
+        EXPECT_FALSE(t.table(1, 1).inUse());
+    }
+    ok({"enrol", code, "First Late"});
     ok({"draw", code});
     const Files firstDraw = files();
     unchanged({"draw", code}, "Please confirm a NEW DRAW of round 1");
@@ -578,6 +632,9 @@ void TournamentScript::runWholeTournament(const Case& c) {
         one.push_back(std::to_string(first.draws));
     }
     ok(one);
+    const Files roundUnderway = files();
+    ok({"recount", code});
+    EXPECT_TRUE(roundUnderway == files()) << "a recount during a round rewrites nothing else";
     const Tournament drawn = loaded();
     const int freeTable =
         drawn.table(2, drawn.tablesInUseLimit()).inUse() ? 0 : drawn.tablesInUseLimit();
@@ -592,9 +649,15 @@ void TournamentScript::runWholeTournament(const Case& c) {
     tableSwap();
     enterResults(c.system);
 
-    // The remaining rounds.
+    // The remaining rounds: tables at random, then pairing on matches won where it is offered.
     for (int round = 3; round <= c.rounds; ++round) {
-        ok({"draw", code});
+        std::vector<std::string> draw = {"draw", code};
+        if (round == 3) {
+            draw.push_back("--random-tables");
+        } else if (c.system == System::PointConversion) {
+            draw.push_back("--match-win");
+        }
+        ok(draw);
         enterResults(c.system);
     }
     unchanged({"draw", code}, "The tournament is over");
@@ -605,6 +668,7 @@ void TournamentScript::runWholeTournament(const Case& c) {
     EXPECT_TRUE(finished == files()) << "a recount rewrites every file as it was";
     checkWholeTournament(c);
     checkTotalsAndStatus();
+    checkFileShapes();
 }
 
 TEST_P(WholeTournament, RunsFromTheFirstDrawToTheLastResult) {
