@@ -188,7 +188,9 @@ void ResultWindow::activated() {
 
 void ResultWindow::scoringChanged() {
     showScoring();
-    session_.drawsText = drawsBoxShown(t()) ? "0" : "";
+    // "0" when the draws box is shown, else empty; assigning a string literal here makes GCC 12
+    // warn falsely (-Wrestrict) at -O2.
+    session_.drawsText.assign(drawsBoxShown(t()) ? 1 : 0, '0');
     fillResultGrid(t(), host(), session_);
     showSession();
 }

@@ -1,4 +1,4 @@
-#include "cli/cli_app.h"
+#include "cli/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,9 @@
 namespace swissdraw {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::contains;
+using test::runCli;
 
 TEST(Cli, CommandLinesThatCannotBeUnderstoodExitTwo) {
     test::TempDir dir;

@@ -2,28 +2,16 @@
 
 #include <sstream>
 
-#include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "core/tournament_files.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using test::CliRun;
+using test::contains;
+using test::runCli;
 
 // A tournament Y143 of eleven enrolled players and four rounds, nothing drawn yet.
 void writeTournament(const std::filesystem::path& dir) {

@@ -8,28 +8,24 @@
 #include <regex>
 #include <sstream>
 
-#include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
 namespace {
 
-using test::crlf;
+using test::CliRun;
+using test::contains;
+using test::runCli;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::crlf;
 
 class RegistrationScript : public ::testing::Test {
   protected:
     CliRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data", dir.path().string(), "--diskette", disk.string(),
                                    "--now", "2026-12-20 10:15:30"});
-        std::ostringstream out, err;
-        const int status = cli::run(args, out, err);
-        return {status, out.str(), err.str()};
+        return runCli(args);
     }
     // Runs a command that must do its work.
     std::string ok(std::vector<std::string> args) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "core/tournament_files.h"
 #include "results/round_fixture.h"
 #include "support/scripted_host.h"
@@ -14,11 +14,9 @@
 namespace swissdraw {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
+using test::contains;
+using test::runCli;
 
 class ResultsCli : public ::testing::Test {
   protected:
@@ -32,9 +30,7 @@ class ResultsCli : public ::testing::Test {
     CliRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data", dir.path().string(), "--diskette",
                                    (dir / "a").string(), "--now", "2026-12-20 10:15:30"});
-        std::ostringstream out, err;
-        const int status = cli::run(args, out, err);
-        return {status, out.str(), err.str()};
+        return runCli(args);
     }
     // The rows of the match program by table of a round, without the caption.
     std::vector<std::string> program(int round) {

@@ -17,7 +17,7 @@
 #include <set>
 #include <sstream>
 
-#include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "core/lifecycle.h"
 #include "core/status.h"
 #include "support/scripted_host.h"
@@ -32,6 +32,10 @@
 
 namespace swissdraw {
 namespace {
+
+using test::CliRun;
+using test::contains;
+using test::runCli;
 
 enum class System { ValidatedPoints, PointConversion, Uk };
 
@@ -84,16 +88,6 @@ const Outcome& outcomeOf(System s, int round, int table) {
     return list[static_cast<size_t>(round * 5 + table * 3) % list.size()];
 }
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 using Files = std::map<std::string, std::string>;
 
 class TournamentScript : public ::testing::Test {
@@ -101,9 +95,7 @@ class TournamentScript : public ::testing::Test {
     CliRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data", data.string(), "--diskette", disk.string(), "--seed",
                                    std::to_string(++seed), "--now", "2026-12-20 10:15:30"});
-        std::ostringstream out, err;
-        const int status = cli::run(args, out, err);
-        return {status, out.str(), err.str()};
+        return runCli(args);
     }
     std::string command(const std::vector<std::string>& args) {
         std::string line;
