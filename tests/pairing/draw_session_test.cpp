@@ -107,8 +107,11 @@ TEST_F(DrawSession, WindowOffersForcedRandomOnlyBeforeRoundOneOfARatingAdjusting
     Tournament field = makeField(10, 4);
     field.setup.ratingAdjusting = 1;
     load(field);
+    host.busyShown = 0;
     DrawWindowState state = startDraw(t, host);
     EXPECT_TRUE(state.open);
+    EXPECT_EQ(host.busyShown, 1);  // the hourglass while the standings are recalculated
+    EXPECT_EQ(host.busyDepth, 0);
     EXPECT_TRUE(state.offerForcedRandom);
     EXPECT_FALSE(state.offerMatchWin);
     EXPECT_EQ(state.caption, "Round 1");
@@ -297,8 +300,11 @@ TEST_F(Redraw, CancelLeavesEverythingAsItWas) {
 
 TEST_F(Redraw, WithoutResultsConfirmsAndDrawsTheRoundAnew) {
     host.answer(Answer::Ok);
+    host.busyShown = 0;
     const DrawWindowState state = startDraw(t, host);
     ASSERT_TRUE(state.open);
+    EXPECT_EQ(host.busyShown, 1);  // the hourglass while the standings are recalculated
+    EXPECT_EQ(host.busyDepth, 0);
     EXPECT_EQ(state.caption, "Round 2");
     EXPECT_EQ(host.beeps, 1);
     ASSERT_EQ(host.messages.size(), 1u);
