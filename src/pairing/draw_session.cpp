@@ -123,7 +123,9 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
     if (view) {
         view->greenLight(true);
     }
-    if (choices.matchWin) {
+    // With too few active players the draw refuses without recalculating, so the standings are
+    // not reordered by matches won for it: they would stay that way.
+    if (choices.matchWin && t.activeCount >= minimumPlayers(t)) {
         t.matchWinSort = true;
         Hourglass busy(host);
         calculateStandings(t);  // orders by matches won, then clears the flag

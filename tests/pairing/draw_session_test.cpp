@@ -369,5 +369,40 @@ TEST_F(DrawSession, MatchWinPairingIsOfferedWithPointConversionAndLeavesNormalSt
     }
 }
 
+// Too few active players with match win pairing ticked: the draw refuses before it starts, and
+// the standings must not be left ordered by matches won.
+TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
+    Tournament field = makeField(10, 4);
+    field.setup.pointConversion = 1;
+    field.setup.duelWonPoints = 2;
+    field.setup.matchWonPoints = 2;
+    field.setup.matchDrawnPoints = 1;
+    load(field);
+    ASSERT_TRUE(draw().ok());
+    enterAllResults(1);
+    for (const int p : {1, 2, 3}) {
+        t.player(p).status = 2;
+    }
+    t.activeCount = 7;
+    calculateStandings(t);
+    const Tournament normal = t;
+    Tournament byMatchesWon = t;
+    byMatchesWon.matchWinSort = true;
+    calculateStandings(byMatchesWon);
+    ASSERT_NE(byMatchesWon.standings[1].matchPoints, normal.standings[1].matchPoints);
+
+    ASSERT_TRUE(startDraw(t, host).open);
+    host.clearRecord();
+    const DrawReport report = runDraw(t, host, {.matchWin = true}, &view);
+    EXPECT_EQ(report.pairing.failure, DrawFailure::TooFewPlayers);
+    EXPECT_EQ(host.shownTexts(), std::vector<std::string>{"Too few players for a Swiss-Draw. / "
+                                                          "Minimum number of players is 8"});
+    EXPECT_FALSE(t.matchWinSort);
+    for (int position = 1; position <= t.playerCount(); ++position) {
+        EXPECT_EQ(t.standings[position].playerNo, normal.standings[position].playerNo);
+        EXPECT_EQ(t.standings[position].matchPoints, normal.standings[position].matchPoints);
+    }
+}
+
 }  // namespace
 }  // namespace swissdraw
