@@ -153,7 +153,11 @@ SetupForm showSetup(Tournament& t) {
         f[SetupField::PlayerLimit] = t.partnerCode;
         f.playerLimitLocked = true;
     } else {
-        t.playerLimit = effectivePlayerLimit(t.playerLimit, s.maxPlayers);
+        const int limit = effectivePlayerLimit(t.playerLimit, s.maxPlayers);
+        if (limit != t.playerLimit) {
+            t.playerLimit = limit;
+            t.playerLimitQuoted = false;  // MaxPlayers, not a typed text
+        }
         f[SetupField::PlayerLimit] = str(t.playerLimit);
     }
     f[SetupField::Name] = s.tournamentName;

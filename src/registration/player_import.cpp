@@ -28,11 +28,17 @@ std::optional<std::filesystem::path> findImportFile(Host& host) {
     return std::nullopt;
 }
 
+struct FieldReading {
+    std::vector<std::string> fields;  // the values read before any fault
+    bool complete = true;             // false: a value could not be read
+};
+
 // The file's values in order across line breaks: a quoted text (which may hold commas) or a bare
 // token up to the next comma or line end, surrounding blanks removed. Lines holding nothing are
-// skipped. Nothing when a quoted text is not closed.
-std::optional<std::vector<std::string>> readFields(const std::string& bytes) {
-    std::vector<std::string> fields;
+// skipped. Reading stops at a quoted text that is not closed or is followed by other text.
+FieldReading readFields(const std::string& bytes) {
+    FieldReading reading;
+    std::vector<std::string>& fields = reading.fields;
     size_t i = 0;
     const size_t n = bytes.size();
     auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
@@ -48,7 +54,8 @@ std::optional<std::vector<std::string>> readFields(const std::string& bytes) {
         if (bytes[i] == '"') {
             const size_t close = bytes.find('"', i + 1);
             if (close == std::string::npos) {
-                return std::nullopt;
+                reading.complete = false;
+                return reading;
             }
             value = bytes.substr(i + 1, close - i - 1);
             i = close + 1;
@@ -56,7 +63,8 @@ std::optional<std::vector<std::string>> readFields(const std::string& bytes) {
                 ++i;
             }
             if (i < n && bytes[i] != ',' && !isBreak(bytes[i])) {
-                return std::nullopt;  // text after the closing quote
+                reading.complete = false;  // text after the closing quote
+                return reading;
             }
         } else {
             const size_t start = i;
@@ -79,7 +87,7 @@ std::optional<std::vector<std::string>> readFields(const std::string& bytes) {
             }
         }
     }
-    return fields;
+    return reading;
 }
 
 std::string countText(int count) {
@@ -138,17 +146,18 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
             opened = !in.bad();
         }
     }
-    const auto fields = opened ? readFields(bytes) : std::nullopt;
-    if (!opened || (fields && fields->empty())) {
+    const FieldReading reading = readFields(bytes);
+    const std::vector<std::string>& fields = reading.fields;
+    if (!opened || fields.empty()) {
         refuse(host, {"File not found or drive A: not ready"});
         return outcome;
     }
-    if (fields && upper(fields->front()) != upper(t.tournamentCode)) {
+    if (upper(fields.front()) != upper(t.tournamentCode)) {
         refuse(host, {"Wrong tournament code"});
         return outcome;
     }
     const size_t perRecord = layout == ImportLayout::NameAndNumber ? 2 : 1;
-    if (!fields || (fields->size() - 1) % perRecord != 0) {
+    if (!reading.complete || (fields.size() - 1) % perRecord != 0) {
         // The whole file is read before anything changes: the pre-registrations stay as they were.
         refuse(host,
                {"There is someting wrong with the records", "Please correct, operation cancelled"});
@@ -156,9 +165,9 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
     }
 
     std::vector<PreRegistration> imported;
-    for (size_t i = 1; i < fields->size(); i += perRecord) {
-        const std::string& name = (*fields)[i];
-        const std::string number = perRecord == 2 ? (*fields)[i + 1] : "";
+    for (size_t i = 1; i < fields.size(); i += perRecord) {
+        const std::string& name = fields[i];
+        const std::string number = perRecord == 2 ? fields[i + 1] : "";
         const bool readable = perRecord == 2
                                   ? name.size() >= 2 && !number.empty() &&
                                         number.size() <= static_cast<size_t>(kMaxImportedNumber)

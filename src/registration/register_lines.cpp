@@ -12,11 +12,16 @@ std::string nameColumn(const std::string& name) {
     return nameFormat(name.substr(0, kNameWidth));
 }
 
-std::string sanctionColumn(const Tournament& t, const std::string& number) {
-    if (t.setup.sanctioned != 1 || trim(number).empty()) {
+std::string numberColumn(const std::string& number) {
+    if (trim(number).empty()) {
         return std::string(kSanctionNumberLength, ' ');
     }
     return rightAlign(trim(number).substr(0, kSanctionNumberLength), kSanctionNumberLength);
+}
+
+// A player's number is shown only in a sanctioned tournament.
+std::string sanctionColumn(const Tournament& t, const std::string& number) {
+    return numberColumn(t.setup.sanctioned == 1 ? number : "");
 }
 
 std::string ratingColumn(const Tournament& t, int rating) {
@@ -26,8 +31,7 @@ std::string ratingColumn(const Tournament& t, int rating) {
 }  // namespace
 
 std::string preRegistrationLine(const Tournament& t, const PreRegistration& p) {
-    return nameColumn(p.name) + " " + sanctionColumn(t, p.sanctionNumber) +
-           ratingColumn(t, p.rating);
+    return nameColumn(p.name) + " " + numberColumn(p.sanctionNumber) + ratingColumn(t, p.rating);
 }
 
 std::string playerLine(const Tournament& t, int number) {

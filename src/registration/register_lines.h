@@ -8,8 +8,9 @@
 
 namespace swissdraw {
 
-// Name in 23 characters, a blank, the sanction number right-aligned in 8 (characters 25..32), and
-// in rating-adjusting tournaments the rating right-aligned in 5.
+// Name in 23 characters, a blank, the sanction number right-aligned in 8 (characters 25..32; shown
+// in any tournament, as an import or the ranking system delivered it), and in rating-adjusting
+// tournaments the rating right-aligned in 5.
 std::string preRegistrationLine(const Tournament& t, const PreRegistration& p);
 // Player number in 3, a blank, name in 23, then " Deleted" for any non-zero status, or a blank and
 // the sanction number right-aligned in 8 (characters 29..36) and the rating in 5 when rating

@@ -206,6 +206,7 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
         refuse(host, {"Point Conversion is not active", "Please see the setup for the tournament"});
         return outcome;
     }
+    outcome.errorsCleared = true;
     const auto path = findImportFile(host);
     const auto bytes = path ? readWholeFile(*path) : std::nullopt;
     if (!bytes) {

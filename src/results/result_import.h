@@ -30,6 +30,9 @@ bool pointConversionBoxDefault(const Tournament& t);
 
 struct ResultImportOutcome {
     bool read = false;  // false: the whole file was refused with one message
+    // The reading got as far as opening the file, which starts the error list afresh; a layout
+    // refused before that leaves the list of the last reading.
+    bool errorsCleared = false;
     int recorded = 0;
     std::vector<std::string> errors;  // one line per refused record
     // Added to the explanation text after a reading: an empty line and the count.

@@ -53,8 +53,10 @@ ResultImportWindow::ResultImportWindow(MainWindow& main)
 }
 
 void ResultImportWindow::readDiskette() {
-    errors_->clear();
     const ResultImportOutcome outcome = importResults(t(), host(), pointConversion_->isChecked());
+    if (outcome.errorsCleared) {
+        errors_->clear();
+    }
     for (const auto& line : outcome.errors) {
         errors_->addItem(fromAnsi(line));
     }

@@ -24,6 +24,7 @@ class Setup : public RegisterFixture {
 
 TEST_F(Setup, ShowsTheSetupAndItsLabels) {
     t.playerLimit = 0;
+    t.playerLimitQuoted = true;  // "0" answered at creation
     form = showSetup(t);
     EXPECT_EQ(t.playerLimit, 998);
     EXPECT_EQ(form[SetupField::PlayerLimit], "998");
@@ -36,6 +37,10 @@ TEST_F(Setup, ShowsTheSetupAndItsLabels) {
     EXPECT_EQ(labels[10], "");
     t.validationActive = true;
     EXPECT_EQ(setupHint(t), "Change point value for duel won to turn off match result validation.");
+
+    // The limit replaced by MaxPlayers is no typed text: the round file holds it bare.
+    writeRoundFile(t, host);
+    EXPECT_EQ(file("rund.dat"), crlf({"0", "0", "998", "\"Y143\"", "0"}));
 
     t.activeTournament = 2;
     t.partnerCode = "B200";

@@ -89,6 +89,13 @@ TEST_F(PlayerImport, RefusalsLeaveEverythingAsItWas) {
         {"a name without its number at the end", "Y143\r\nDirk Stone,123456\r\nAnn Lee\r\n",
          ImportLayout::NameAndNumber, wrong},
         {"an unclosed quote", "Y143\r\n\"Dirk Stone\r\nAnn Lee\r\n", ImportLayout::JustName, wrong},
+        // The code is checked before any player record is read.
+        {"other tournament with a faulty record", "Y144\r\n\"Dirk Stone\r\n",
+         ImportLayout::JustName, "Wrong tournament code"},
+        {"other tournament with a field missing", "Y144\r\nDirk Stone\r\n",
+         ImportLayout::NameAndNumber, "Wrong tournament code"},
+        {"a first record that cannot be read", "\"Y143\r\nDirk Stone\r\n", ImportLayout::JustName,
+         "File not found or drive A: not ready"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,6 +30,14 @@ TEST_F(Register, LinesPutNumbersAndRatingsInTheirColumns) {
     load(false, false);
     enrol("Dirk Stone");
     EXPECT_EQ(playerLine(t, 1), "  1 Dirk Stone                      ");
+    // A pre-registration shows the number it came with (an import with numbers, the ranking
+    // system's file) in any tournament; a player shows one only when the tournament is sanctioned.
+    PreRegistration imported;
+    imported.name = "Ann Lee";
+    imported.sanctionNumber = "123456";
+    EXPECT_EQ(preRegistrationLine(t, imported), "Ann Lee                   123456");
+    t.player(1).sanctionNumber = "123456";
+    EXPECT_EQ(playerLine(t, 1), "  1 Dirk Stone                      ");
 }
 
 TEST_F(Register, CountersShowOverbooking) {

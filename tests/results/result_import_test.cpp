@@ -182,7 +182,9 @@ TEST_F(ResultImport, WholeFileRefusals) {
 
 TEST_F(ResultImport, TheFileIsFoundWhateverTheCaseOfItsName) {
     start(Scoring::ValidatedPoints);
-    EXPECT_FALSE(read(false).read);
+    const ResultImportOutcome missing = read(false);
+    EXPECT_FALSE(missing.read);
+    EXPECT_TRUE(missing.errorsCleared);
     EXPECT_EQ(host.shownTexts(),
               std::vector<std::string>{"Valid data file not found or diskette drive not ready"});
     diskette({"\"y143\",\"1\"", "1,6,3"}, "zrbMatch.dat");
@@ -239,7 +241,9 @@ TEST_F(ResultImport, GarbageRecordsNeverStoreAnInvalidResult) {
 TEST_F(ResultImport, RefusalsBeforeReading) {
     start(Scoring::ValidatedPoints);
     diskette({"Y143,1", "1,2,1,0"});
-    EXPECT_FALSE(read(true).read);
+    const ResultImportOutcome refused = read(true);
+    EXPECT_FALSE(refused.read);
+    EXPECT_FALSE(refused.errorsCleared);  // the error list of the last reading stays
     EXPECT_EQ(host.shownTexts(),
               std::vector<std::string>{"Point Conversion is not active / "
                                        "Please see the setup for the tournament"});

@@ -189,6 +189,31 @@ class WindowRulesTest : public QObject {
         QCOMPARE(form->windowTitle(), QStringLiteral("Standings after round 1 at 11:00:00"));
     }
 
+    void aRefusedLayoutKeepsTheErrorsOfTheLastReading() {
+        auto desk = started();
+        test::writeFileBytes(desk->host.disketteDir / "ZRBMATCH.DAT", "Y143,2\r9,6,3\r");
+        desk->menu("editResultsDiskette");
+        QVERIFY(!desk->control<QCheckBox>("frmResDisk", "Check1")->isChecked());
+        desk->click("frmResDisk", "Command1");
+        QListWidget* errors = desk->list("frmResDisk", "List1");
+        QCOMPARE(errors->count(), 1);
+        // The four-field layout is refused before the file is opened: the list stays as it was.
+        desk->click("frmResDisk", "Check1");
+        desk->click("frmResDisk", "Command1");
+        QCOMPARE(desk->host.lastText(),
+                 std::string("Point Conversion is not active / Please see the setup for the "
+                             "tournament"));
+        QCOMPARE(errors->count(), 1);
+        // A file that cannot be found is refused after the list has been emptied.
+        desk->click("frmResDisk", "Check1");
+        std::filesystem::remove(desk->host.disketteDir / "ZRBMATCH.DAT");
+        desk->click("frmResDisk", "Command1");
+        QCOMPARE(desk->host.lastText(),
+                 std::string("Valid data file not found or diskette drive not ready"));
+        QCOMPARE(errors->count(), 0);
+        desk->click("frmResDisk", "Command2");
+    }
+
     void guardsWithoutATournamentAndARefusedSelection() {
         Desk desk("y143");
         desk.menu("fileSetup");
