@@ -39,6 +39,12 @@ bool currentRoundHasResults(const Tournament& t) {
     return false;
 }
 
+// A recalculation the user waits for shows the hourglass.
+void recalculateBusy(Tournament& t, Host& host) {
+    Hourglass busy(host);
+    calculateStandings(t);
+}
+
 void deleteRound(Tournament& t, int round) {
     const int last = std::min(t.playerCount() / 2, t.tableCapacity());
     for (int table = 1; table <= last; ++table) {
@@ -117,7 +123,9 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
     if (view) {
         view->greenLight(true);
     }
-    if (choices.matchWin) {
+    // With too few active players the draw refuses without recalculating, so the standings are
+    // not reordered by matches won for it: they would stay that way.
+    if (choices.matchWin && t.activeCount >= minimumPlayers(t)) {
         t.matchWinSort = true;
         Hourglass busy(host);
         calculateStandings(t);  // orders by matches won, then clears the flag
@@ -137,7 +145,7 @@ bool prepareRedraw(Tournament& t, Host& host) {
         if (answer != Answer::Ok) {
             return false;
         }
-        calculateStandings(t);
+        recalculateBusy(t, host);
         deleteRound(t, round);
         updateRounds(t, host);
         t.currentRound = t.roundsCompleted;
@@ -152,7 +160,7 @@ bool prepareRedraw(Tournament& t, Host& host) {
         if (answer != Answer::Ok) {
             return false;
         }
-        calculateStandings(t);
+        recalculateBusy(t, host);
         // The old match program stays in memory until the draw clears the round.
         t.currentRound = t.roundsCompleted;
     }
@@ -190,7 +198,7 @@ DrawWindowState startDraw(Tournament& t, Host& host) {
         return state;
     }
     if (t.roundsCompleted == 0) {
-        calculateStandings(t);
+        recalculateBusy(t, host);
     }
     const OfferedOptions offered = offeredOptions(t);
     state.open = true;

@@ -107,8 +107,11 @@ TEST_F(DrawSession, WindowOffersForcedRandomOnlyBeforeRoundOneOfARatingAdjusting
     Tournament field = makeField(10, 4);
     field.setup.ratingAdjusting = 1;
     load(field);
+    host.busyShown = 0;
     DrawWindowState state = startDraw(t, host);
     EXPECT_TRUE(state.open);
+    EXPECT_EQ(host.busyShown, 1);  // the hourglass while the standings are recalculated
+    EXPECT_EQ(host.busyDepth, 0);
     EXPECT_TRUE(state.offerForcedRandom);
     EXPECT_FALSE(state.offerMatchWin);
     EXPECT_EQ(state.caption, "Round 1");
@@ -297,8 +300,11 @@ TEST_F(Redraw, CancelLeavesEverythingAsItWas) {
 
 TEST_F(Redraw, WithoutResultsConfirmsAndDrawsTheRoundAnew) {
     host.answer(Answer::Ok);
+    host.busyShown = 0;
     const DrawWindowState state = startDraw(t, host);
     ASSERT_TRUE(state.open);
+    EXPECT_EQ(host.busyShown, 1);  // the hourglass while the standings are recalculated
+    EXPECT_EQ(host.busyDepth, 0);
     EXPECT_EQ(state.caption, "Round 2");
     EXPECT_EQ(host.beeps, 1);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -357,6 +363,41 @@ TEST_F(DrawSession, MatchWinPairingIsOfferedWithPointConversionAndLeavesNormalSt
     EXPECT_FALSE(t.matchWinSort);
     Tournament normal = t;
     calculateStandings(normal);
+    for (int position = 1; position <= t.playerCount(); ++position) {
+        EXPECT_EQ(t.standings[position].playerNo, normal.standings[position].playerNo);
+        EXPECT_EQ(t.standings[position].matchPoints, normal.standings[position].matchPoints);
+    }
+}
+
+// Too few active players with match win pairing ticked: the draw refuses before it starts, and
+// the standings must not be left ordered by matches won.
+TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
+    Tournament field = makeField(10, 4);
+    field.setup.pointConversion = 1;
+    field.setup.duelWonPoints = 2;
+    field.setup.matchWonPoints = 2;
+    field.setup.matchDrawnPoints = 1;
+    load(field);
+    ASSERT_TRUE(draw().ok());
+    enterAllResults(1);
+    for (const int p : {1, 2, 3}) {
+        t.player(p).status = 2;
+    }
+    t.activeCount = 7;
+    calculateStandings(t);
+    const Tournament normal = t;
+    Tournament byMatchesWon = t;
+    byMatchesWon.matchWinSort = true;
+    calculateStandings(byMatchesWon);
+    ASSERT_NE(byMatchesWon.standings[1].matchPoints, normal.standings[1].matchPoints);
+
+    ASSERT_TRUE(startDraw(t, host).open);
+    host.clearRecord();
+    const DrawReport report = runDraw(t, host, {.matchWin = true}, &view);
+    EXPECT_EQ(report.pairing.failure, DrawFailure::TooFewPlayers);
+    EXPECT_EQ(host.shownTexts(), std::vector<std::string>{"Too few players for a Swiss-Draw. / "
+                                                          "Minimum number of players is 8"});
+    EXPECT_FALSE(t.matchWinSort);
     for (int position = 1; position <= t.playerCount(); ++position) {
         EXPECT_EQ(t.standings[position].playerNo, normal.standings[position].playerNo);
         EXPECT_EQ(t.standings[position].matchPoints, normal.standings[position].matchPoints);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "pairing/draw_fixture.h"
+#include "pairing/met_table.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -255,6 +256,98 @@ TEST(SwissDraw, OpponentWithNoPointsIsTheHighestRankedOneWithoutARandomChoice) {
         EXPECT_EQ(two, expected);
         taken.insert(two);
     }
+}
+
+// The top-down pass, table by table: the first player has the most points of those left, his
+// opponent the most points of those left he has not met (the highest-ranked one when that is 0),
+// and ties are drawn at random.
+TEST(SwissDraw, TopDownPassPairsTheLeadingScoreGroupsFirst) {
+    // Ties are drawn at random: now and then neither player is the highest-ranked candidate.
+    int firstNotTopRanked = 0;
+    int opponentNotTopRanked = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Tournament t = makeField(24, 6);
+        ScriptedHost host;
+        host.seed(seed);
+        RandomSource results(seed);
+        for (int round = 1; round <= 6; ++round) {
+            const PairingResult result = drawNext(t, host);
+            if (!result.ok()) {
+                break;
+            }
+            if (round > 1 && !result.iterated) {
+                // The order the draw worked on (the draw itself consumed it).
+                Tournament ranked = t;
+                rankByPoints(ranked);
+                std::vector<int> left;  // unpaired players in standings order
+                std::map<int, double> points;
+                for (int position = 1; position <= t.playerCount(); ++position) {
+                    const StandingsRow& row = ranked.standings[position];
+                    left.push_back(row.playerNo);
+                    points[row.playerNo] = row.matchPoints;
+                }
+                const MetTable met(t, round - 1);
+                const auto pairs = pairsOf(t, round);
+                for (size_t k = 0; k < pairs.size(); ++k) {
+                    const auto [one, two] = pairs[k];
+                    double best = -1;
+                    int firstUnmet = 0;
+                    double bestUnmet = -1;
+                    for (const int p : left) {
+                        best = std::max(best, points[p]);
+                        if (p != one && !met.met(one, p)) {
+                            firstUnmet = firstUnmet == 0 ? p : firstUnmet;
+                            bestUnmet = std::max(bestUnmet, points[p]);
+                        }
+                    }
+                    EXPECT_EQ(points[one], best) << "round " << round << " table " << k + 1;
+                    firstNotTopRanked += one != left.front() ? 1 : 0;
+                    opponentNotTopRanked += two != firstUnmet ? 1 : 0;
+                    if (bestUnmet > 0) {
+                        EXPECT_EQ(points[two], bestUnmet) << "round " << round;
+                    } else {
+                        EXPECT_EQ(two, firstUnmet) << "round " << round;
+                    }
+                    std::erase(left, one);
+                    std::erase(left, two);
+                }
+            }
+            test::playRandomResults(t, results);
+        }
+    }
+    EXPECT_GT(firstNotTopRanked, 0);
+    EXPECT_GT(opponentNotTopRanked, 0);
+}
+
+TEST(SwissDraw, LeadingScoreGroupEndsAtPositionN) {
+    // Eleven players on equal points after round 1; player 11, who had the bye, stands at
+    // position 11. With N = 10 he is outside every score group, so he is never player one.
+    Tournament t = makeField(11, 3);
+    for (int p = 1; p <= 10; p += 2) {
+        meet(t, 1, p, p + 1);
+    }
+    for (int p = 1; p <= 11; ++p) {
+        t.scheduleOf(1, p).matchPointsAwarded = 1;
+    }
+    t.scheduleOf(1, 11).opponent = kByeOpponent;
+    t.table(1, 1) = {1, 1, 2, 1, 1, 0};
+    t.currentRound = t.roundsCompleted = 1;
+    int seenAsPlayerTwo = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Tournament copy = t;
+        ScriptedHost host;
+        host.seed(seed);
+        const PairingResult result = drawNext(copy, host);
+        ASSERT_TRUE(result.ok());
+        if (result.iterated) {
+            continue;
+        }
+        for (const auto& [one, two] : pairsOf(copy, 2)) {
+            EXPECT_NE(one, 11) << "seed " << seed;
+            seenAsPlayerTwo += two == 11 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(seenAsPlayerTwo, 20);
 }
 
 // Twenty players with distinct points in standings order; the last two have met.

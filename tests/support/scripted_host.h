@@ -27,7 +27,10 @@ public:
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
     void beep() override { ++beeps; }
-    void beginBusy() override { ++busyDepth; }
+    void beginBusy() override {
+        ++busyDepth;
+        ++busyShown;
+    }
     void endBusy() override { --busyDepth; }
     void processEvents() override {}
     std::string currentDate() override { return date; }
@@ -55,6 +58,7 @@ public:
     std::vector<std::string> prompts;
     int beeps = 0;
     int busyDepth = 0;
+    int busyShown = 0;  // how often the hourglass was put up
     bool ended = false;
 
 private:
