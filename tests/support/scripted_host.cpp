@@ -22,7 +22,7 @@ Answer ScriptedHost::message(const Message& m) {
         for (const auto& line : m.lines) {
             text += line + " / ";
         }
-        ADD_FAILURE() << "unexpected question: " << text;
+        unexpected("unexpected question: " + text);
         return m.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
     const Answer a = answers_.front();
@@ -30,16 +30,20 @@ Answer ScriptedHost::message(const Message& m) {
     return a;
 }
 
-std::optional<std::string> ScriptedHost::input(const std::string& prompt, const std::string&,
+std::optional<std::string> ScriptedHost::input(const std::string& prompt, const std::string& title,
                                                const std::string&) {
-    prompts.push_back(prompt);
+    prompts.push_back(recordInputTitles ? title + ": " + prompt : prompt);
     if (inputs_.empty()) {
-        ADD_FAILURE() << "unexpected input box: " << prompt;
+        unexpected("unexpected input box: " + prompt);
         return std::nullopt;
     }
     auto text = inputs_.front();
     inputs_.pop_front();
     return text;
+}
+
+void ScriptedHost::unexpected(const std::string& what) {
+    ADD_FAILURE() << what;
 }
 
 std::vector<std::string> ScriptedHost::shownTexts() const {

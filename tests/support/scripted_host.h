@@ -14,8 +14,9 @@
 namespace swissdraw::test {
 
 class ScriptedHost : public Host {
-public:
+  public:
     explicit ScriptedHost(std::filesystem::path dataDir = {});
+    ~ScriptedHost() override = default;
 
     // Queue the answer to the next question (a message box with more than an OK button).
     void answer(Answer a) { answers_.push_back(a); }
@@ -45,7 +46,10 @@ public:
     // The lines of every message shown, in order, each message's lines joined by " / ".
     std::vector<std::string> shownTexts() const;
     bool shown(const std::string& firstLine) const;
-    void clearRecord() { messages.clear(); beeps = 0; }
+    void clearRecord() {
+        messages.clear();
+        beeps = 0;
+    }
     // True when every queued answer has been used.
     bool allAnswered() const { return answers_.empty() && inputs_.empty(); }
 
@@ -58,10 +62,16 @@ public:
     std::vector<std::string> prompts;
     int beeps = 0;
     int busyDepth = 0;
-    int busyShown = 0;  // how often the hourglass was put up
+    int busyShown = 0;               // how often the hourglass was put up
+    bool recordInputTitles = false;  // prompts recorded as "title: prompt"
+
     bool ended = false;
 
-private:
+  protected:
+    // Fails the running test; the window tests fail through Qt Test instead.
+    virtual void unexpected(const std::string& what);
+
+  private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> inputs_;
     RandomSource random_{12345};
@@ -69,7 +79,7 @@ private:
 
 // A fresh, empty temporary directory removed when the fixture ends.
 class TempDir {
-public:
+  public:
     TempDir();
     // In `base` instead of the system's temporary directory.
     explicit TempDir(const std::filesystem::path& base);
@@ -79,7 +89,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
