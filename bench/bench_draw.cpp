@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "core/tournament.h"
 #include "core/tournament_files.h"
 #include "host/random_source.h"
+#include "model/tournament.h"
 #include "pairing/draw_session.h"
 #include "pairing/swiss_draw.h"
 #include "scoring/scoring.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bench_support.h"
-#include "core/tournament.h"
 #include "core/tournament_files.h"
+#include "model/tournament.h"
 #include "results/result_entry.h"
 #include "results/result_import.h"
 

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "core/tournament.h"
 #include "host/host.h"
 #include "host/random_source.h"
+#include "model/tournament.h"
 
 namespace swissdraw::bench {
 

@@ -6,9 +6,9 @@
 
 #include "cli/cli_host.h"
 #include "cli/command.h"
-#include "core/tournament.h"
-#include "host/instance_lock.h"
-#include "host/settings.h"
+#include "model/tournament.h"
+#include "platform/instance_lock.h"
+#include "platform/settings.h"
 
 namespace swissdraw::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw::cli {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/lifecycle.h"
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw::cli {
 

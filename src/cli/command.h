@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli/cli_host.h"
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw::cli {
 

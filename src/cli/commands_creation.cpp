@@ -4,7 +4,7 @@
 #include "cli/registration_commands.h"
 #include "core/creation.h"
 #include "core/lifecycle.h"
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw::cli {
 namespace {

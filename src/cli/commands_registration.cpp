@@ -1,7 +1,7 @@
 // The player register window's commands and the player import.
 
 #include "cli/registration_commands.h"
-#include "core/text.h"
+#include "model/text.h"
 #include "registration/player_import.h"
 #include "registration/player_register.h"
 #include "registration/register_session.h"

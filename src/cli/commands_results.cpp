@@ -2,11 +2,11 @@
 // Dis&kette" with "&Read diskette" and "Save and E&xit".
 
 #include "cli/command.h"
-#include "core/text.h"
+#include "model/text.h"
+#include "model/typed_number.h"
 #include "results/result_entry.h"
 #include "results/result_grid.h"
 #include "results/result_import.h"
-#include "results/typed_number.h"
 
 namespace swissdraw::cli {
 namespace {

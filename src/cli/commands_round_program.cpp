@@ -2,12 +2,12 @@
 // match program by table.
 
 #include "cli/command.h"
-#include "core/text.h"
+#include "model/text.h"
+#include "model/typed_number.h"
 #include "pairing/ordered_pairing.h"
 #include "pairing/table_swap.h"
 #include "reports/match_program_view.h"
 #include "results/result_grid.h"
-#include "results/typed_number.h"
 
 namespace swissdraw::cli {
 namespace {

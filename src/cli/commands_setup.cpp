@@ -5,7 +5,7 @@
 #include "cli/registration_commands.h"
 #include "core/lifecycle.h"
 #include "core/setup.h"
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw::cli {
 namespace {

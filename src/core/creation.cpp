@@ -4,10 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/entry_text.h"
-#include "core/numeric_text.h"
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/entry_text.h"
+#include "model/numeric_text.h"
+#include "model/text.h"
 
 namespace swissdraw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/atomic_file.h"
+#include "model/atomic_file.h"
 
 namespace swissdraw {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/file_access.h"
 #include "host/host.h"
+#include "model/file_access.h"
 
 namespace swissdraw {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/csv_reader.h"
 #include "core/file_reporting.h"
 #include "core/status.h"
-#include "core/text.h"
 #include "core/tournament_files.h"
-#include "host/instance_lock.h"
+#include "model/csv_reader.h"
+#include "model/file_names.h"
+#include "model/text.h"
 #include "standings/standings.h"
 
 namespace swissdraw {

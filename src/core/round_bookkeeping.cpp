@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "core/round_tables.h"
 #include "core/tournament_files.h"
+#include "model/round_tables.h"
 #include "standings/standings.h"
 
 namespace swissdraw {

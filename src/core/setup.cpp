@@ -1,11 +1,11 @@
 #include "core/setup.h"
 
-#include "core/entry_text.h"
-#include "core/numeric_text.h"
-#include "core/round_clearing.h"
 #include "core/status.h"
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/entry_text.h"
+#include "model/numeric_text.h"
+#include "model/round_clearing.h"
+#include "model/text.h"
 #include "standings/standings.h"
 
 namespace swissdraw {

@@ -9,16 +9,12 @@
 
 #include <string>
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/file_names.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 
-// Builds the eight file names from TournamentCode (upper case). A code that is not a letter and a
-// number 100 to 999 gives no names, so no other text can become part of a path.
-void setFileNames(Tournament& t);
-// One letter A to Z (either case) followed by a number 100 to 999.
-bool isTournamentCode(const std::string& code);
 // Full path of a file of the data directory.
 std::string dataPath(Host& host, const std::string& fileName);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/file_formats.h"
 #include "core/file_reporting.h"
-#include "core/text.h"
+#include "model/file_formats.h"
+#include "model/text.h"
 
 namespace swissdraw {
 namespace {

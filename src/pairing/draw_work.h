@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 #include "pairing/met_table.h"
 #include "pairing/swiss_draw.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

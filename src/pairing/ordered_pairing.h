@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

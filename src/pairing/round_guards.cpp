@@ -1,6 +1,6 @@
 #include "pairing/round_guards.h"
 
-#include "results/result_grid.h"
+#include "model/round_lookup.h"
 
 namespace swissdraw {
 

@@ -2,8 +2,8 @@
 // What ordered pairing and table swaps share: the bottom of the round's table range and the
 // refusal once a result of the current round has been entered.
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

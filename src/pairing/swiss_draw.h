@@ -2,8 +2,8 @@
 // The Swiss draw of the next round: the bye, the pairing (random or split first round, classic
 // Swiss with the iteration procedure after it) and the table assignment.
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

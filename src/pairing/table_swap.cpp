@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/round_lookup.h"
+#include "model/text.h"
+#include "model/typed_number.h"
 #include "pairing/round_guards.h"
-#include "results/result_grid.h"
-#include "results/typed_number.h"
 
 namespace swissdraw {
 namespace {

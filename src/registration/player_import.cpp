@@ -5,9 +5,9 @@
 #include <iterator>
 #include <optional>
 
-#include "core/entry_text.h"
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/entry_text.h"
+#include "model/text.h"
 #include "registration/register_lines.h"
 
 namespace swissdraw {

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/entry_text.h"
-#include "core/numeric_text.h"
-#include "core/round_clearing.h"
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/entry_text.h"
+#include "model/numeric_text.h"
+#include "model/round_clearing.h"
+#include "model/text.h"
 #include "registration/register_lines.h"
 #include "registration/sanction_numbers.h"
 

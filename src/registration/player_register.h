@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

@@ -1,8 +1,8 @@
 #pragma once
 // "&Players, Keyboard": the register opens only for a loaded tournament.
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text.h"
+#include "model/text.h"
 #include "registration/sanction_numbers.h"
 
 namespace swissdraw {

@@ -1,7 +1,7 @@
 #include "registration/register_session.h"
 
-#include "core/numeric_text.h"
-#include "core/text.h"
+#include "model/numeric_text.h"
+#include "model/text.h"
 
 namespace swissdraw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "results/result_grid.h"
+#include "model/round_lookup.h"
 
 namespace swissdraw {
 namespace {

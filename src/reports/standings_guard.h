@@ -1,8 +1,8 @@
 #pragma once
 // View > "Current &Standings": there are standings to show once a round is complete.
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/text.h"
+#include "model/typed_number.h"
 #include "results/result_grid.h"
-#include "results/typed_number.h"
 #include "scoring/scoring.h"
 #include "standings/standings.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tournament.h"
+#include "model/round_lookup.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 
@@ -19,12 +20,5 @@ std::string outstandingGridLine(const Tournament& t, int round, int tableNo);
 // The lines of `round`: every table in use, or with `outstandingOnly` only the tables without a
 // result.
 std::vector<std::string> resultGridLines(const Tournament& t, int round, bool outstandingOnly);
-
-// Tables 1..Int(PlayerCount / 2) as far as the match program has room for them.
-int lastTableOfRound(const Tournament& t);
-// The name of a player number, or "" for a number that names nobody.
-const std::string& playerName(const Tournament& t, int playerNo);
-// MatchPointsAwarded of a player in a round, 0 outside the schedule.
-int pointsAwarded(const Tournament& t, int round, int playerNo);
 
 }  // namespace swissdraw

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <optional>
 
-#include "core/text.h"
 #include "core/tournament_files.h"
+#include "model/text.h"
+#include "model/typed_number.h"
 #include "results/result_entry.h"
-#include "results/typed_number.h"
 #include "scoring/scoring.h"
 #include "standings/standings.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

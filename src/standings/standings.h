@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 class QMdiSubWindow;
 class QPushButton;

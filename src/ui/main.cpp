@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "core/tournament.h"
-#include "host/instance_lock.h"
-#include "host/settings.h"
+#include "model/tournament.h"
+#include "platform/instance_lock.h"
+#include "platform/settings.h"
 #include "ui/qt_host.h"
 #include "ui/start_up.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "core/tournament.h"
 #include "host/host.h"
+#include "model/tournament.h"
 
 class QAction;
 class QMdiArea;

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 #include "ui/qt_text.h"
 
 namespace swissdraw::ui {

@@ -7,7 +7,7 @@
 
 #include "host/host.h"
 #include "host/random_source.h"
-#include "host/settings.h"
+#include "platform/settings.h"
 
 namespace swissdraw::ui {
 

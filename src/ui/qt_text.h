@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw::ui {
 

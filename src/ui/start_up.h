@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/tournament.h"
 #include "host/host.h"
-#include "host/instance_lock.h"
+#include "model/tournament.h"
+#include "platform/instance_lock.h"
 #include "ui/main_window.h"
 
 namespace swissdraw::ui {

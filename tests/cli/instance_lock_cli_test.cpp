@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
-#include "host/instance_lock.h"
+#include "platform/instance_lock.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/tournament.h"
 #include "host/random_source.h"
+#include "model/tournament.h"
 
 namespace swissdraw::test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "model/text.h"
 #include "registration/register_fixture.h"
 #include "registration/register_lines.h"
 

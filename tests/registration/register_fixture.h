@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/tournament.h"
 #include "core/tournament_files.h"
+#include "model/tournament.h"
 #include "pairing/draw_session.h"
 #include "registration/player_register.h"
 #include "scoring/scoring.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/tournament.h"
 #include "core/tournament_files.h"
+#include "model/tournament.h"
 
 namespace swissdraw::test {
 

@@ -8,8 +8,8 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 
-#include "core/text.h"
-#include "core/tournament.h"
+#include "model/text.h"
+#include "model/tournament.h"
 #include "results/result_grid.h"
 #include "ui_desk.h"
 

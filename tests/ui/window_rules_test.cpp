@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "core/text.h"
+#include "model/text.h"
 #include "ui_desk.h"
 
 using namespace swissdraw;

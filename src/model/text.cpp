@@ -1,4 +1,4 @@
-#include "core/text.h"
+#include "model/text.h"
 
 #include <array>
 #include <cctype>
@@ -142,7 +142,9 @@ std::string lower(const std::string& s) {
     return out;
 }
 
-bool equalsIgnoreCase(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+    return lower(a) == lower(b);
+}
 
 std::string rightAlign(const std::string& text, int width) {
     if (static_cast<int>(text.size()) >= width) {
@@ -151,6 +153,8 @@ std::string rightAlign(const std::string& text, int width) {
     return std::string(width - text.size(), ' ') + text;
 }
 
-std::string rightAlign(long long value, int width) { return rightAlign(std::to_string(value), width); }
+std::string rightAlign(long long value, int width) {
+    return rightAlign(std::to_string(value), width);
+}
 
 }  // namespace swissdraw

@@ -1,7 +1,7 @@
 #pragma once
 // Resizing the match program and schedule without losing what they hold.
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

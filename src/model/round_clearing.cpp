@@ -1,4 +1,4 @@
-#include "core/round_clearing.h"
+#include "model/round_clearing.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "results/typed_number.h"
+#include "model/typed_number.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/csv_reader.h"
-#include "core/csv_writer.h"
+#include "model/csv_reader.h"
+#include "model/csv_writer.h"
 
 namespace swissdraw {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/csv_writer.h"
-#include "core/file_fields.h"
-#include "core/file_formats.h"
-#include "core/text.h"
+#include "model/csv_writer.h"
+#include "model/file_fields.h"
+#include "model/file_formats.h"
+#include "model/text.h"
 
 namespace swissdraw {
 

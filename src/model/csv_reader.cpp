@@ -1,4 +1,4 @@
-#include "core/csv_reader.h"
+#include "model/csv_reader.h"
 
 #include <charconv>
 

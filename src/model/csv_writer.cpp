@@ -1,4 +1,4 @@
-#include "core/csv_writer.h"
+#include "model/csv_writer.h"
 
 #include <algorithm>
 #include <charconv>

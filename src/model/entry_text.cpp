@@ -1,4 +1,4 @@
-#include "core/entry_text.h"
+#include "model/entry_text.h"
 
 namespace swissdraw {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "core/csv_reader.h"
-#include "core/file_fields.h"
-#include "core/file_formats.h"
-#include "core/text.h"
-#include "core/tournament_files.h"
+#include "model/csv_reader.h"
+#include "model/file_fields.h"
+#include "model/file_formats.h"
+#include "model/file_names.h"
+#include "model/text.h"
 
 namespace swissdraw {
 namespace {

@@ -10,9 +10,9 @@ namespace swissdraw {
 inline constexpr const char* kSettingsFileName = "swissdraw.ini";
 
 struct Settings {
-    std::string organiserName;      // OrganiserName; the program title when none is set
-    std::string dataDirectory;      // where the tournament files live
-    std::string disketteDirectory;  // the directory that stands for drive A:
+    std::string organiserName;        // OrganiserName; the program title when none is set
+    std::string dataDirectory;        // where the tournament files live
+    std::string disketteDirectory;    // the directory that stands for drive A:
     bool disketteConfigured = false;  // false: the folder "diskette" of whatever data directory
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Taking back what has been entered for a round: its whole match program, or only its results.
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

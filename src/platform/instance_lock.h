@@ -5,9 +5,10 @@
 
 #include <filesystem>
 
+#include "model/file_names.h"
+
 namespace swissdraw {
 
-inline constexpr const char* kInstanceLockFileName = "swissdraw.lock";
 inline constexpr const char* kAlreadyRunning = "This application is already running!";
 
 class InstanceLock {

@@ -1,11 +1,11 @@
-#include "core/numeric_text.h"
+#include "model/numeric_text.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw {
 namespace {

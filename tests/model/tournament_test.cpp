@@ -1,8 +1,8 @@
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw {
 namespace {

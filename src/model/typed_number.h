@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/numeric_text.h"
+#include "model/numeric_text.h"
 
 namespace swissdraw {
 

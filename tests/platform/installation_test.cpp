@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/tournament.h"
-#include "host/instance_lock.h"
-#include "host/settings.h"
+#include "model/tournament.h"
+#include "platform/instance_lock.h"
+#include "platform/settings.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {

@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a match program table and of a schedule entry in the order the files hold them.
 
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 

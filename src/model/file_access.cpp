@@ -1,9 +1,9 @@
-#include "core/file_access.h"
+#include "model/file_access.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "core/text.h"
+#include "model/text.h"
 
 namespace swissdraw {
 

@@ -1,10 +1,10 @@
-#include "host/settings.h"
+#include "platform/settings.h"
 
 #include <fstream>
 #include <map>
 
-#include "core/text.h"
-#include "core/tournament.h"
+#include "model/text.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 namespace fs = std::filesystem;
@@ -77,9 +77,8 @@ Settings loadSettings(const fs::path& installDirectory) {
     s.dataDirectory = keys[kDataKey].empty() ? installDirectory.lexically_normal().string()
                                              : resolved(installDirectory, keys[kDataKey]);
     s.disketteConfigured = !keys[kDisketteKey].empty();
-    s.disketteDirectory = !s.disketteConfigured
-                              ? (fs::path(s.dataDirectory) / "diskette").string()
-                              : resolved(installDirectory, keys[kDisketteKey]);
+    s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
+                                                : resolved(installDirectory, keys[kDisketteKey]);
     if (!exists) {
         writeDefaults(file, s);
     }

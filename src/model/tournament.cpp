@@ -1,4 +1,4 @@
-#include "core/tournament.h"
+#include "model/tournament.h"
 
 #include <algorithm>
 
@@ -50,7 +50,9 @@ bool roundComplete(const Tournament& t, int round) {
     return roundDrawn(t, round) && outstandingTables(t, round) == 0;
 }
 
-bool tournamentOver(const Tournament& t) { return t.roundsCompleted == t.setup.rounds; }
+bool tournamentOver(const Tournament& t) {
+    return t.roundsCompleted == t.setup.rounds;
+}
 
 bool validationRule(const TournamentSetup& s) {
     return s.pointConversion == 0 && s.duelsPerMatch == 3 && s.duelWonPoints == 3 &&

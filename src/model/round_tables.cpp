@@ -1,4 +1,4 @@
-#include "core/round_tables.h"
+#include "model/round_tables.h"
 
 namespace swissdraw {
 
