@@ -92,9 +92,12 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
             clearRoundResults(t, 1);
             flip();
             outcome.roundOneResultsDeleted = true;
-            writeSetupFile(t, host);
-            writeMatchProgramFile(t, host);
-            writeScheduleFile(t, host);
+            t.changed.mark(TournamentFile::Setup);
+            t.changed.mark(TournamentFile::MatchProgram);
+            t.changed.mark(TournamentFile::Schedule);
+            if (!persist(t, host)) {
+                return Guard::Refused;  // the message has been shown
+            }
         }
         host.plain({"OK, match results for round 1 have been deleted"});
         return Guard::Proceed;
@@ -291,7 +294,9 @@ SetupField toggleSanctioned(const Tournament& t, Host& host, SetupForm& form) {
         if (form[SetupField::EventId] == kNotApplicable) {
             form[SetupField::EventId].clear();
         }
-        if (form[SetupField::NumberSystem] == kNotApplicable) {
+        // A saved switch-off empties the box; the kept name comes back into it.
+        if (form[SetupField::NumberSystem] == kNotApplicable ||
+            form[SetupField::NumberSystem].empty()) {
             form[SetupField::NumberSystem] = t.setup.numberSystemName;
         }
         return SetupField::EventId;
@@ -362,7 +367,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
         } else {
             clearRound(t, round);
             host.plain({"Match program for round " + str(round) + " has been deleted"});
-            updateRounds(t, host);
+            bookRounds(t, host);  // saved with the setup
         }
     }
     if (wanted >= t.roundsCompleted && wanted <= s.maxRounds && wanted > 0) {
@@ -447,7 +452,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
                     }
                 }
                 calculateStandings(t);
-                writeScheduleFile(t, host);
+                t.changed.mark(TournamentFile::Schedule);
             }
         }
     }
@@ -465,17 +470,21 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
             s.numberSystemName = form[SetupField::NumberSystem];
         }
     } else {
+        // The number system's name is kept for the day the tournament is sanctioned again.
         s.eventId = " ";
-        s.numberSystemName = " ";
         form[SetupField::EventId].clear();
         form[SetupField::NumberSystem].clear();
     }
 
     // 13, 14.
     t.validationActive = validationRule(s);
-    host.plain({"Changes successfully saved"});
+    t.changed.mark(TournamentFile::Setup);
+    t.changed.mark(TournamentFile::Rounds);
+    const bool written = static_cast<bool>(persist(t, host));
+    if (written) {
+        host.plain({"Changes successfully saved"});
+    }
     refreshStatus(t);
-    const bool written = writeSetupFile(t, host) && writeRoundFile(t, host);
     return {written, SetupField::None, true};
 }
 

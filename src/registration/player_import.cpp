@@ -186,8 +186,12 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
     t.preRegistrations.insert(t.preRegistrations.end(), imported.begin(), imported.end());
     sortPreRegistrations(t);
     outcome.accepted = static_cast<int>(imported.size());
+    t.changed.mark(TournamentFile::PreRegistrations);
+    if (!persist(t, host)) {
+        // The message has been shown; the organiser may read the diskette again.
+        return outcome;
+    }
     outcome.imported = true;
-    writePreRegFile(t, host);
 
     std::vector<std::string> lines = {countText(outcome.accepted) +
                                       " Players successfully pre-registered"};

@@ -39,7 +39,7 @@ std::optional<fs::path> findImportFile(Host& host) {
     return found.front();
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
+std::optional<std::string> readDisketteFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -208,7 +208,7 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     }
     outcome.errorsCleared = true;
     const auto path = findImportFile(host);
-    const auto bytes = path ? readWholeFile(*path) : std::nullopt;
+    const auto bytes = path ? readDisketteFile(*path) : std::nullopt;
     if (!bytes) {
         refuse(host, {"Valid data file not found or diskette drive not ready"});
         return outcome;
@@ -257,12 +257,12 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
-    updateRounds(t, host);
+    outcome.saved = static_cast<bool>(updateRounds(t, host));
     return outcome;
 }
 
-void closeResultImport(Tournament& t, Host& host) {
-    updateRounds(t, host);
+SaveResult closeResultImport(Tournament& t, Host& host) {
+    return updateRounds(t, host);
 }
 
 }  // namespace swissdraw

@@ -25,7 +25,7 @@ class ResultsCli : public ::testing::Test {
         test::ScriptedHost host(dir.path());
         ASSERT_TRUE(writeSetupFile(t, host));
         ASSERT_TRUE(writePlayerFile(t, host));
-        updateRounds(t, host);
+        EXPECT_TRUE(updateRounds(t, host));
     }
     CliRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data", dir.path().string(), "--diskette",

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/tournament_files.h"
+#include "model/atomic_file.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -337,8 +338,11 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     readTournamentTables(t, host);
     t.setup.ratingAdjusting = 1;
     const std::string oldPlayers = file("Y143delt.dat");
-    fs::create_directory(dir / "Y143delt.dat.tmp");  // the temporary file cannot be made
+    // The disk is full: the temporary file cannot be written.
+    const WriteObserver previous = setWriteObserver(
+        [](WriteStep step, const fs::path&) { return step != WriteStep::Written; });
     EXPECT_FALSE(writePlayerFile(t, host));
+    setWriteObserver(previous);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].lines.front(), "Could not write the file Y143delt.dat");
     EXPECT_EQ(host.messages[0].lines.size(), 2u);
@@ -355,23 +359,22 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     EXPECT_EQ(gone.messages[1].lines.front(), "Could not write the file Y143delt.pre");
     EXPECT_EQ(gone.messages[5].lines.front(), "Could not write the file Y143slut.dat");
     EXPECT_EQ(gone.messages[5].lines[1], "No such file or directory");
-    EXPECT_FALSE(appendPlayerLine(t, gone, 1));
+    EXPECT_FALSE(writePlayerFile(t, gone));
     EXPECT_EQ(gone.messages.back().lines.front(), "Could not write the file Y143delt.dat");
 }
 
-TEST_F(TournamentTables, AppendedPlayerLineGoesToTheEndInPlace) {
+TEST_F(TournamentTables, EnrolledPlayerLineEndsTheFile) {
     readHeader();
     readTournamentTables(t, host);
     t.setup.ratingAdjusting = 1;
     const std::string before = file("Y143delt.dat");
     t.players.push_back({10, "New Player", 0, 0, 4711, ""});
-    ASSERT_TRUE(appendPlayerLine(t, host, 10));
-    EXPECT_EQ(file("Y143delt.dat"), before + "10,\"New Player\",1600,0,4711,\r\n");
+    ASSERT_TRUE(writePlayerFile(t, host));
+    const std::string line = "10,\"New Player\",1600,0,4711,\r\n";
+    const std::string after = file("Y143delt.dat");
+    EXPECT_EQ(after.size(), before.size() + line.size() + 3);  // player 2 is stored with 1600
+    EXPECT_EQ(after.substr(after.size() - line.size()), line);
     EXPECT_EQ(t.player(10).rating, kGuestRating);
-    put("Y143delt.dat", "1,\"A\",0,0,0,");  // last line without its line break
-    ASSERT_TRUE(appendPlayerLine(t, host, 10));
-    EXPECT_EQ(file("Y143delt.dat"), "1,\"A\",0,0,0,\r\n10,\"New Player\",1600,0,4711,\r\n");
-    EXPECT_FALSE(appendPlayerLine(t, host, 11));
 }
 
 }  // namespace

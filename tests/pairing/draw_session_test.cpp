@@ -69,7 +69,7 @@ class DrawSession : public ::testing::Test {
         for (int table = 1; table <= t.activeCount / 2; ++table) {
             scoreMatch(t, round, table, table % 3 == 0 ? 1 : 3, table % 3 == 0 ? 1 : 0, 0);
         }
-        updateRounds(t, host);
+        EXPECT_TRUE(updateRounds(t, host));
     }
 
     TempDir dir;
