@@ -12,6 +12,7 @@
 #include "cli/cli_app.h"
 #include "core/tournament_files.h"
 #include "model/file_formats.h"
+#include "standings/standings.h"
 
 namespace swissdraw {
 namespace {
@@ -53,6 +54,7 @@ Tournament tournamentAt(int completed, bool drawn) {
     }
     t.currentRound = rounds;
     t.roundsCompleted = completed;
+    calculateStandings(t);
     return t;
 }
 
@@ -65,6 +67,7 @@ void writeFiles(const Tournament& t, const fs::path& dir) {
     put(t.files.matchProgram, formatMatchProgramFile(t));
     put(t.files.schedule, formatScheduleFile(t));
     put(t.files.rounds, formatRoundFile(t));
+    put(t.files.totals, formatTotalsFile(t));
 }
 
 // Copies the tournament's files back from `pristine` before each run.
