@@ -1,5 +1,6 @@
 // Whole swissdraw-cli commands at 998 players, as the organiser runs them: `result` of one table of
-// a drawn round and `draw` of the next round, each from the files on disk back to the files on disk.
+// a drawn round and `draw` of the next round, each from the files on disk back to the files on
+// disk.
 
 #include <benchmark/benchmark.h>
 

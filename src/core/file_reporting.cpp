@@ -47,8 +47,8 @@ void recoverInterruptedSaves(Host& host) {
     const RecoveryReport report =
         recoverInterruptedWrites(std::filesystem::path(host.dataDirectory()));
     for (const auto& code : report.completed) {
-        host.plain({"A save of tournament " + code + " was interrupted.",
-                    "It has now been completed."});
+        host.plain(
+            {"A save of tournament " + code + " was interrupted.", "It has now been completed."});
     }
     for (const auto& code : report.undone) {
         host.plain({"A save of tournament " + code + " was interrupted.",

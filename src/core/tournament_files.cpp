@@ -15,7 +15,7 @@ std::string dataPath(Host& host, const std::string& fileName) {
 namespace {
 
 constexpr TournamentFile kSaveOrder[] = {
-    TournamentFile::Setup,  TournamentFile::Players,  TournamentFile::PreRegistrations,
+    TournamentFile::Setup,  TournamentFile::Players,      TournamentFile::PreRegistrations,
     TournamentFile::Totals, TournamentFile::MatchProgram, TournamentFile::Schedule,
     TournamentFile::Rounds,
 };

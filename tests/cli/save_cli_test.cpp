@@ -136,7 +136,7 @@ TEST_F(SaveCli, ASaveCutOffAnywhereLeavesTheOldOrTheNewTournament) {
         int count;  // the process dies right after this step has happened this often
         bool completed;
     } stops[] = {
-        {WriteStep::Written, 2, false},     {WriteStep::Written, 4, false},
+        {WriteStep::Written, 2, false},      {WriteStep::Written, 4, false},
         {WriteStep::RecordWritten, 1, true}, {WriteStep::Renamed, 1, true},
         {WriteStep::Renamed, 2, true},       {WriteStep::Renamed, 3, true},
         {WriteStep::Renamed, 4, true},
@@ -153,16 +153,16 @@ TEST_F(SaveCli, ASaveCutOffAnywhereLeavesTheOldOrTheNewTournament) {
                     }
                     return true;
                 });
-                runCli({"--data", dir.path().string(), "--now", "2026-12-20 10:15:30",
-                        "result", "Y143", "5", "6", "0"});
+                runCli({"--data", dir.path().string(), "--now", "2026-12-20 10:15:30", "result",
+                        "Y143", "5", "6", "0"});
                 ::_exit(0);
             },
             ::testing::ExitedWithCode(9), "");
         const CliRun r = run({"status", "Y143"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(contains(r.out, "A save of tournament Y143 was interrupted.")) << r.out;
-        EXPECT_TRUE(contains(r.out, stop.completed ? "It has now been completed."
-                                                   : "It has been undone"))
+        EXPECT_TRUE(
+            contains(r.out, stop.completed ? "It has now been completed." : "It has been undone"))
             << r.out;
         EXPECT_EQ(files(), stop.completed ? after : before);
         EXPECT_FALSE(leftovers());
@@ -188,7 +188,8 @@ TEST_F(SaveCli, AnEnrolmentThatCannotBeSavedLeavesNothingToDuplicate) {
     save(t);
     const std::string players = test::readFileBytes(dir / "Y143delt.dat");
     {
-        Observing fullDisk([](WriteStep step, const fs::path&) { return step != WriteStep::Written; });
+        Observing fullDisk(
+            [](WriteStep step, const fs::path&) { return step != WriteStep::Written; });
         const CliRun r = run({"enrol", "Y143", "New Player"});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(contains(r.out + r.err, "Could not write the file Y143delt.dat"))
@@ -204,7 +205,8 @@ TEST_F(SaveCli, AnEnrolmentThatCannotBeSavedLeavesNothingToDuplicate) {
     Tournament loaded = test::loadedTournament(9);
     loaded.players[9].name = "New Player";
     {
-        Observing fullDisk([](WriteStep step, const fs::path&) { return step != WriteStep::Written; });
+        Observing fullDisk(
+            [](WriteStep step, const fs::path&) { return step != WriteStep::Written; });
         const RegisterResult r = enrolPlayer(loaded, host, {"Other Player", "", ""}, true);
         EXPECT_EQ(r.event, RegisterEvent::Refused);
     }

@@ -32,9 +32,7 @@ class BusyWatchingHost : public ScriptedHost {
 // drawn with tables 3 and 4 outstanding.
 class RoundBookkeeping : public ::testing::Test {
   protected:
-    RoundBookkeeping() : host(dir.path()) {
-        test::copyFixture("y143", dir.path());
-    }
+    RoundBookkeeping() : host(dir.path()) { test::copyFixture("y143", dir.path()); }
     void load(const std::string& counters = "") {
         if (!counters.empty()) {
             writeFileBytes(dir / "Y143rund.dat", crlf({counters.substr(0, 1), counters.substr(2, 1),
@@ -98,10 +96,9 @@ TEST_F(RoundBookkeeping, AFailedWriteOfAnyFileLeavesEveryFileAsItWas) {
             writeFileBytes(dir / ("Y143" + std::string(suffix)), "old\r\n");
         }
         const std::string name = "Y143" + std::string(blocked);
-        const WriteObserver previous =
-            setWriteObserver([&](WriteStep step, const fs::path& path) {
-                return step != WriteStep::Written || path.filename() != name;
-            });
+        const WriteObserver previous = setWriteObserver([&](WriteStep step, const fs::path& path) {
+            return step != WriteStep::Written || path.filename() != name;
+        });
         host.clearRecord();
         EXPECT_FALSE(updateRounds(t, host));
         setWriteObserver(previous);
