@@ -6,7 +6,7 @@
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
 #include "model/numeric_text.h"
-#include "model/round_clearing.h"
+#include "model/round_program.h"
 #include "model/text.h"
 #include "registration/register_lines.h"
 #include "registration/sanction_numbers.h"
@@ -67,7 +67,7 @@ int preRegistrationWithNumber(const Tournament& t, const std::string& number) {
 }
 
 int ratingOf(const Tournament& t, const std::string& ratingText) {
-    return t.setup.ratingAdjusting == 1 ? wholeNumber(ratingText).value_or(0) : 0;
+    return t.setup.ratingAdjusting ? wholeNumber(ratingText).value_or(0) : 0;
 }
 
 // A refusal at the player limit stores the full player table as it stands; a failed save has
@@ -129,7 +129,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
     }
     if (choice == "1") {
         Tournament before = t;
-        clearRound(t, 1);
+        RoundProgram(t, 1).clear();
         t.currentRound = 0;
         // The cleared round is stored too, so no later recount finds the old draw again.
         t.changed.markRoundTables();
@@ -143,7 +143,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         return r;
     }
 
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
         if (const int p = activePlayerWithNumber(t, e.number)) {
             showDuplicateOfPlayer(t, host, e.number, p);
@@ -153,36 +153,23 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         }
     }
     const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
-    const int rating = t.setup.ratingAdjusting == 1 ? t.guestRating : 0;
+    const int rating = t.setup.ratingAdjusting ? t.guestRating : 0;
     Tournament before = t;
     const int late = addPlayer(t, e.name, number, rating, 0);
 
     bool paired = false;
     if (odd) {
-        int byePlayer = 0;
-        for (int p = 1; p < late && p <= t.playerCapacity(); ++p) {
-            if (t.scheduleOf(1, p).opponent == kByeOpponent) {
-                byePlayer = p;
-                break;
-            }
-        }
-        int table = 0;
-        for (int k = 1; k <= t.tableCapacity(); ++k) {
-            if (t.table(1, k).tableNumber == 0) {
-                table = k;
-                break;
-            }
-        }
-        if (byePlayer > 0 && table > 0) {
-            t.scheduleOf(1, byePlayer) = {late, 0};
-            t.scheduleOf(1, late) = {byePlayer, 0};
-            t.table(1, table) = {table, byePlayer, late, 0, 0, 0};
+        RoundProgram roundOne(t, 1);
+        const int byePlayer = roundOne.byePlayer();
+        const int table = roundOne.firstFreeTable();
+        if (byePlayer > 0 && byePlayer != late && table > 0) {
+            roundOne.pair(table, byePlayer, late);
             t.changed.mark(TournamentFile::MatchProgram);
             paired = true;
         }
     }
     if (!paired) {
-        t.scheduleOf(1, late) = {kByeOpponent, t.setup.byePoints};
+        RoundProgram(t, 1).bye(late);
     }
     ++t.activeCount;
     t.changed.mark(TournamentFile::Players);
@@ -260,7 +247,7 @@ InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
     if (e.name.size() < 2) {
         return InputProblem::NameTooShort;
     }
-    if (t.setup.sanctioned == 1) {
+    if (t.setup.sanctioned) {
         if (e.number.empty()) {
             return InputProblem::NumberMissing;
         }
@@ -268,7 +255,7 @@ InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
             return InputProblem::NumberNotOneOrTwo;
         }
     }
-    if (t.setup.ratingAdjusting == 1 && !wholeNumber(e.rating)) {
+    if (t.setup.ratingAdjusting && !wholeNumber(e.rating)) {
         return InputProblem::RatingNotNumeric;
     }
     return InputProblem::None;
@@ -287,7 +274,7 @@ RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& r
         return inputRefusal(problem);
     }
     const PlayerEntry e = boxed(raw);
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     const std::string& system = t.setup.numberSystemName;
     if (sanctioned) {
         if (const int i = preRegistrationWithNumber(t, e.number)) {
@@ -352,7 +339,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         return refusedAfterSavingPlayers(t, host);
     }
     const PreRegistration pre = t.preRegistrations[index];
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     const std::string number = trim(pre.sanctionNumber);
     if (sanctioned && allDigits(number) && number.size() > 4 && t.playerCount() > 0) {
         if (const int p = activePlayerWithNumber(t, number)) {
@@ -369,7 +356,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         }
     }
     const std::string sanction = sanctioned ? sanctionNumberAtEnrolment(t.setup, number) : "";
-    const bool rated = t.setup.ratingAdjusting == 1;
+    const bool rated = t.setup.ratingAdjusting;
     const int rating = rated ? (pre.rating == 0 ? t.guestRating : pre.rating) : 0;
     Tournament before = t;
     const int player = addPlayer(t, trim(pre.name), sanction, rating, rated ? pre.sysId : 0);
@@ -411,7 +398,7 @@ RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bo
     if (t.roundsCompleted == 0 && t.currentRound == 1) {
         return lateEnrolment(t, host, e);
     }
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
         if (const int p = activePlayerWithNumber(t, e.number)) {
             showDuplicateOfPlayer(t, host, e.number, p);
@@ -445,7 +432,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
         return inputRefusal(InputProblem::NoSuchPlayer);
     }
     const PlayerEntry e = boxed(raw);
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned) {
         if (const int other = activePlayerWithNumber(t, e.number, n)) {
             host.beep();
@@ -462,7 +449,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
     if (sanctioned) {
         p.sanctionNumber = sanctionNumberFromText(t.setup, e.number);
     }
-    if (t.setup.ratingAdjusting == 1) {
+    if (t.setup.ratingAdjusting) {
         if (p.sysId == 0) {
             p.rating = ratingOf(t, e.rating);
         }
@@ -501,7 +488,7 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
     Tournament before = t;
     const bool redraw = t.roundsCompleted < t.currentRound;
     if (redraw) {
-        clearRound(t, t.currentRound);
+        RoundProgram(t, t.currentRound).clear();
         bookRounds(t, host);
     }
     --t.activeCount;
@@ -559,7 +546,7 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         ++t.activeCount;
         --t.setup.deletedCount;
         if (t.currentRound == 1) {
-            clearRound(t, 1);
+            RoundProgram(t, 1).clear();
             bookRounds(t, host);
             roundCleared = true;
             host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
@@ -573,7 +560,7 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         host.plain({"OK, re-entry implemented"});
     } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
         const int round = t.currentRound;
-        clearRound(t, round);
+        RoundProgram(t, round).clear();
         bookRounds(t, host);
         roundCleared = true;
         host.plain({"OK, re-entry implemented",

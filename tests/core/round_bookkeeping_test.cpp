@@ -173,7 +173,7 @@ TEST_F(RoundBookkeeping, FirstCompleteRoundTrimsTheTablesKeepingTheirContents) {
 
 TEST_F(RoundBookkeeping, RankingSystemReminderOnceWhenTheLastRoundCompletes) {
     load();
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     t.setup.rounds = 2;
     EXPECT_TRUE(updateRounds(t, host));  // round 2 still outstanding
     EXPECT_TRUE(host.messages.empty());

@@ -336,7 +336,7 @@ TEST_F(TournamentTables, TotalsFileListsRankedActivePlayers) {
 TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     readHeader();
     readTournamentTables(t, host);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     const std::string oldPlayers = file("Y143delt.dat");
     // The disk is full: the temporary file cannot be written.
     const WriteObserver previous = setWriteObserver(
@@ -366,7 +366,7 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
 TEST_F(TournamentTables, EnrolledPlayerLineEndsTheFile) {
     readHeader();
     readTournamentTables(t, host);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     const std::string before = file("Y143delt.dat");
     t.players.push_back({10, "New Player", 0, 0, 4711, ""});
     ASSERT_TRUE(writePlayerFile(t, host));
