@@ -113,5 +113,10 @@ void BM_DrawCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCommand)->Unit(benchmark::kMillisecond);
 
+void BM_StatusCommand(benchmark::State& state) {
+    runCommand(state, tournamentAt(3, true), {"status", "B998"});
+}
+BENCHMARK(BM_StatusCommand)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace swissdraw
