@@ -26,18 +26,7 @@ constexpr int kRounds = 8;
 // 998 players with `completed` rounds played and, when `drawn`, the next round drawn without
 // results. The pairing is a rotation of the field.
 Tournament tournamentAt(int completed, bool drawn) {
-    Tournament t;
-    t.tournamentCode = "B998";
-    setFileNames(t);
-    t.setup.tournamentName = "Benchmark Open";
-    t.setup.rounds = kRounds;
-    t.setup.maxRounds = kRounds;
-    t.partnerCode = "B998";
-    t.playerLimit = kPlayers;
-    for (int p = 1; p <= kPlayers; ++p) {
-        t.players.push_back({p, "Player " + std::to_string(p), 0, 0, 0, ""});
-    }
-    t.activeCount = kPlayers;
+    Tournament t = bench::benchTournament(kPlayers, kRounds);
     const int rounds = completed + (drawn ? 1 : 0);
     sizeRoundTables(t, kPlayers / 2 + 1, completed > 0 ? kPlayers : kMaxPlayers);
     for (int r = 1; r <= rounds; ++r) {

@@ -212,7 +212,8 @@ void BM_MakeSwissDraw998PlayersWithSave(benchmark::State& state) {
         start.currentRound = round;
         enterResults(start, results);
     }
-    if (!writeSetupFile(start, setupHost) || !writePlayerFile(start, setupHost)) {
+    if (!saveFile(start, setupHost, TournamentFile::Setup) ||
+        !saveFile(start, setupHost, TournamentFile::Players)) {
         state.SkipWithError("the tournament could not be written");
         return;
     }

@@ -122,26 +122,4 @@ SaveResult saveFile(Tournament& t, Host& host, TournamentFile file) {
     return save(t, host, one);
 }
 
-SaveResult writeSetupFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::Setup);
-}
-SaveResult writePlayerFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::Players);
-}
-SaveResult writePreRegFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::PreRegistrations);
-}
-SaveResult writeMatchProgramFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::MatchProgram);
-}
-SaveResult writeScheduleFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::Schedule);
-}
-SaveResult writeRoundFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::Rounds);
-}
-SaveResult writeTotalsFile(Tournament& t, Host& host) {
-    return saveFile(t, host, TournamentFile::Totals);
-}
-
 }  // namespace swissdraw

@@ -22,17 +22,10 @@ std::string dataPath(Host& host, const std::string& fileName);
 
 // Writes every marked file (nothing while the marks are held).
 SaveResult persist(Tournament& t, Host& host);
-// Writes the one file `file` now, marked or not (a fixture's or a fresh tournament's file).
+// Writes the one file `file` now, marked or not (a fixture's or a fresh tournament's file). The
+// pre-registrations are written in table order (the register keeps the table in its list's
+// order); an empty table leaves the file empty.
 SaveResult saveFile(Tournament& t, Host& host, TournamentFile file);
-SaveResult writeSetupFile(Tournament& t, Host& host);
-SaveResult writePlayerFile(Tournament& t, Host& host);
-// The pre-registrations in table order (the register keeps the table in its list's order); an
-// empty table leaves the file empty.
-SaveResult writePreRegFile(Tournament& t, Host& host);
-SaveResult writeMatchProgramFile(Tournament& t, Host& host);
-SaveResult writeScheduleFile(Tournament& t, Host& host);
-SaveResult writeRoundFile(Tournament& t, Host& host);
-SaveResult writeTotalsFile(Tournament& t, Host& host);
 
 // Reads the round file into the state and sets TournamentLoaded; false when it cannot be read.
 bool readRoundFile(Tournament& t, Host& host);

@@ -48,8 +48,8 @@ class SaveCli : public ::testing::Test {
     }
     void save(Tournament& t) {
         test::ScriptedHost host(dir.path());
-        ASSERT_TRUE(writeSetupFile(t, host));
-        ASSERT_TRUE(writePlayerFile(t, host));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
         ASSERT_TRUE(updateRounds(t, host));
     }
     // Ten players; round 1 drawn 1-2, 3-4, ... with results at tables 1 to 4, so a result at

@@ -39,7 +39,7 @@ TEST_F(Setup, ShowsTheSetupAndItsLabels) {
     EXPECT_EQ(setupHint(t), "Change point value for duel won to turn off match result validation.");
 
     // The limit replaced by MaxPlayers is no typed text: the round file holds it bare.
-    ASSERT_TRUE(writeRoundFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
     EXPECT_EQ(file("rund.dat"), crlf({"0", "0", "998", "\"Y143\"", "0"}));
 
     t.activeTournament = 2;

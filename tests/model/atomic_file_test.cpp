@@ -35,10 +35,10 @@ TEST(AtomicFile, RecoveryCompletesACompleteRecordAndUndoesEverythingElse) {
             writeFileBytes(dir / ".~save.Y143", c.record);
         }
         const RecoveryReport report = recoverInterruptedWrites(dir.path());
-        EXPECT_EQ(report.completed, c.completed ? std::vector<std::string>{"Y143"}
-                                                : std::vector<std::string>{});
-        EXPECT_EQ(report.undone, c.completed ? std::vector<std::string>{}
-                                             : std::vector<std::string>{"Y143"});
+        EXPECT_EQ(report.completed,
+                  c.completed ? std::vector<std::string>{"Y143"} : std::vector<std::string>{});
+        EXPECT_EQ(report.undone,
+                  c.completed ? std::vector<std::string>{} : std::vector<std::string>{"Y143"});
         EXPECT_EQ(readFileBytes(dir / "Y143kamp.dat"),
                   c.completed ? "new match program" : "old match program");
         EXPECT_EQ(readFileBytes(dir / "Y143rund.dat"), c.completed ? "new rounds" : "old rounds");

@@ -41,9 +41,9 @@ class DrawSession : public ::testing::Test {
         t = std::move(field);
         t.tournamentCode = "Y143";
         setFileNames(t);
-        ASSERT_TRUE(writeSetupFile(t, host));
-        ASSERT_TRUE(writePlayerFile(t, host));
-        ASSERT_TRUE(writeRoundFile(t, host));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
         calculateStandings(t);
     }
 
