@@ -471,7 +471,8 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
         form[SetupField::NumberSystem].clear();
     }
 
-    // 13, 14.
+    // The validation rule follows the saved point system, the status panel the new setup; the
+    // setup and round files store it.
     t.validationActive = validationRule(s);
     host.plain({"Changes successfully saved"});
     refreshStatus(t);
