@@ -75,6 +75,15 @@ void RoundProgram::bye(int player) {
     }
 }
 
+void RoundProgram::rescoreByes() {
+    for (int p = 1; p <= lastPlayer(); ++p) {
+        ScheduleEntry& s = edit_.scheduleOf(round_, p);
+        if (s.opponent == kByeOpponent) {
+            s.matchPointsAwarded = edit_.setup.byePoints;
+        }
+    }
+}
+
 void RoundProgram::clear() {
     if (!exists()) {
         return;

@@ -45,6 +45,8 @@ class RoundProgram : public RoundProgramView {
     void pair(int table, int playerOne, int playerTwo);
     // Gives a player the bye with the setup's bye points.
     void bye(int player);
+    // Every bye of the round gets the setup's bye points (after the bye points changed).
+    void rescoreByes();
     // Every table and every schedule entry of the round becomes 0: the round is no longer drawn.
     void clear();
     // The result fields of tables 1..lastTable() and the match points of every player who was
