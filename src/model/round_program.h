@@ -17,6 +17,12 @@ class RoundProgramView {
     bool exists() const;
     // The last table a round can use: Int(PlayerCount / 2), as far as the match program has room.
     int lastTable() const;
+    // Drawn: its table 1 is in use.
+    bool drawn() const;
+    // The tables in use among 1..lastTable() without a result; 0 for a round not drawn.
+    int outstandingTables() const;
+    // Drawn, and no table in use among 1..lastTable() is outstanding.
+    bool complete() const;
     // The highest table in use among 1..lastTable(), 0 when none is.
     int lastTableInUse() const;
     // The first table among 1..lastTable() that is not in use, 0 when every one is.
