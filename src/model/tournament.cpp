@@ -1,4 +1,5 @@
 #include "model/tournament.h"
+
 #include "model/round_program.h"
 
 namespace swissdraw {
