@@ -6,8 +6,9 @@
 #include "core/file_reporting.h"
 #include "core/status.h"
 #include "core/tournament_files.h"
-#include "model/file_access.h"
+#include "model/atomic_file.h"
 #include "model/csv_reader.h"
+#include "model/file_access.h"
 #include "model/file_names.h"
 #include "model/text.h"
 #include "standings/standings.h"
@@ -41,8 +42,7 @@ std::vector<std::string> listTournaments(Host& host) {
         // The running program's own lock file and a save's temporary files are no files of the
         // organiser's.
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && name != kInstanceLockFileName &&
-            name.rfind(".~", 0) != 0) {
+        if (entry.is_regular_file(ec) && name != kInstanceLockFileName && !isWriterFile(name)) {
             names.push_back(entry.path().filename().string());
         }
     }

@@ -144,6 +144,10 @@ bool startsWith(const std::string& text, std::string_view prefix) {
 
 }  // namespace
 
+bool isWriterFile(const std::string& fileName) {
+    return startsWith(fileName, kTempPrefix) || startsWith(fileName, kRecordPrefix);
+}
+
 WriteObserver setWriteObserver(WriteObserver replacement) {
     WriteObserver previous = std::move(observer());
     observer() = std::move(replacement);

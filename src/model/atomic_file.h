@@ -41,6 +41,9 @@ struct RecoveryReport {
     bool empty() const { return completed.empty() && undone.empty(); }
 };
 
+// A temporary file or commit record of the writer: no file of the directory's owner.
+bool isWriterFile(const std::string& fileName);
+
 // Completes or undoes every interrupted save in `dir`.
 RecoveryReport recoverInterruptedWrites(const std::filesystem::path& dir);
 
