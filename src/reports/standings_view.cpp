@@ -25,6 +25,19 @@ std::string plainNumber(double value) {
 
 }  // namespace
 
+std::vector<ListedStanding> listedStandings(const Tournament& t) {
+    std::vector<ListedStanding> listed;
+    for (int pos = 1; pos < static_cast<int>(t.standings.size()); ++pos) {
+        const StandingsRow& row = t.standings[pos];
+        if (row.playerNo <= 0 || row.playerNo > t.playerCount() ||
+            !t.player(row.playerNo).active()) {
+            continue;
+        }
+        listed.push_back({pos, static_cast<int>(listed.size()) + 1});
+    }
+    return listed;
+}
+
 std::string standingsCaption(const Tournament& t, const std::string& time) {
     return "Standings after round " + std::to_string(t.roundsCompleted) + " at " + time;
 }
@@ -39,15 +52,9 @@ Grid standingsGrid(const Tournament& t) {
     } else {
         grid.rows.push_back({"Rank", "No.", "Name", "Points", "Resist"});
     }
-    int rank = 0;
-    for (int pos = 1; pos < static_cast<int>(t.standings.size()); ++pos) {
-        const StandingsRow& row = t.standings[pos];
-        if (row.playerNo <= 0 || row.playerNo > t.playerCount() ||
-            !t.player(row.playerNo).active()) {
-            continue;
-        }
-        ++rank;
-        std::vector<std::string> cells = {std::to_string(rank), std::to_string(row.playerNo),
+    for (const ListedStanding& listed : listedStandings(t)) {
+        const StandingsRow& row = t.standings[listed.position];
+        std::vector<std::string> cells = {std::to_string(listed.rank), std::to_string(row.playerNo),
                                           t.player(row.playerNo).name,
                                           plainNumber(row.matchPoints)};
         if (conversion) {
