@@ -1,14 +1,14 @@
 #include "model/tournament.h"
 
-#include <algorithm>
+#include "model/round_program.h"
 
 namespace swissdraw {
 
 ScoringSystem scoringSystem(const TournamentSetup& setup) {
-    if (setup.ukScoring == 1) {
+    if (setup.ukScoring) {
         return ScoringSystem::Uk;
     }
-    return setup.pointConversion == 1 ? ScoringSystem::PointConversion : ScoringSystem::Points;
+    return setup.pointConversion ? ScoringSystem::PointConversion : ScoringSystem::Points;
 }
 
 void sizeRoundTables(Tournament& t, int tables, int players) {
@@ -26,28 +26,15 @@ void sizeRoundTablesToPlayers(Tournament& t) {
 }
 
 bool roundDrawn(const Tournament& t, int round) {
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size()) || t.tableCapacity() < 1) {
-        return false;
-    }
-    return t.table(round, 1).inUse();
+    return RoundProgramView(t, round).drawn();
 }
 
 int outstandingTables(const Tournament& t, int round) {
-    if (!roundDrawn(t, round)) {
-        return 0;
-    }
-    const int last = std::min(t.tablesInUseLimit(), t.tableCapacity());
-    int count = 0;
-    for (int tableNo = 1; tableNo <= last; ++tableNo) {
-        if (t.table(round, tableNo).outstanding()) {
-            ++count;
-        }
-    }
-    return count;
+    return RoundProgramView(t, round).outstandingTables();
 }
 
 bool roundComplete(const Tournament& t, int round) {
-    return roundDrawn(t, round) && outstandingTables(t, round) == 0;
+    return RoundProgramView(t, round).complete();
 }
 
 bool tournamentOver(const Tournament& t) {
@@ -55,7 +42,7 @@ bool tournamentOver(const Tournament& t) {
 }
 
 bool validationRule(const TournamentSetup& s) {
-    return s.pointConversion == 0 && s.duelsPerMatch == 3 && s.duelWonPoints == 3 &&
+    return !s.pointConversion && s.duelsPerMatch == 3 && s.duelWonPoints == 3 &&
            s.duelDrawnPoints == 1 && s.duelUnfinishedPoints == 0;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "core/tournament_files.h"
+#include "model/file_access.h"
 #include "model/text.h"
 #include "model/typed_number.h"
 #include "results/result_entry.h"
@@ -21,12 +21,8 @@ namespace fs = std::filesystem;
 // The import file of the diskette directory, its name matched without regard to case.
 std::optional<fs::path> findImportFile(Host& host) {
     std::error_code ec;
-    fs::directory_iterator it(host.disketteDirectory(), ec);
-    if (ec) {
-        return std::nullopt;
-    }
     std::vector<fs::path> found;
-    for (const auto& entry : it) {
+    for (const auto& entry : directoryEntries(host.disketteDirectory())) {
         if (entry.is_regular_file(ec) &&
             equalsIgnoreCase(entry.path().filename().string(), kResultImportFile)) {
             found.push_back(entry.path());
@@ -37,18 +33,6 @@ std::optional<fs::path> findImportFile(Host& host) {
     }
     std::sort(found.begin(), found.end());
     return found.front();
-}
-
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // Lines ended by CR, LF or CR LF, up to the end-of-file mark old editors write (Ctrl-Z); a line
@@ -141,7 +125,7 @@ bool recordValid(const Tournament& t, const std::vector<std::string>& f, bool fo
     if (t.validationActive) {
         return isValidResultPair(a, b);
     }
-    if (t.setup.pointConversion == 1) {
+    if (t.setup.pointConversion) {
         return resultIsValid(t, std::to_string(a), std::to_string(b), std::to_string(d),
                              ResultSource::Diskette)
             .valid;
@@ -164,7 +148,7 @@ bool openResultImport(const Tournament& t, Host& host) {
         host.plain({kNoValidMatchProgram});
         return false;
     }
-    if (t.setup.ukScoring == 1) {
+    if (t.setup.ukScoring) {
         refuse(host, {"Sorry, the UK scoring system is not supported"});
         return false;
     }
@@ -176,7 +160,7 @@ std::string resultImportCaption(const Tournament& t) {
 }
 
 std::vector<std::string> resultImportExplanation(const Tournament& t) {
-    const bool conversion = t.setup.pointConversion == 1;
+    const bool conversion = t.setup.pointConversion;
     return {"Name of file:  ZRBMATCH.DAT",
             "",
             "First record: Tournament code, round",
@@ -194,7 +178,7 @@ std::vector<std::string> resultImportExplanation(const Tournament& t) {
 }
 
 bool pointConversionBoxDefault(const Tournament& t) {
-    return t.setup.pointConversion == 1;
+    return t.setup.pointConversion;
 }
 
 ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox) {
@@ -202,18 +186,18 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (!openResultImport(t, host)) {
         return outcome;
     }
-    if (pointConversionBox && t.setup.pointConversion != 1) {
+    if (pointConversionBox && !t.setup.pointConversion) {
         refuse(host, {"Point Conversion is not active", "Please see the setup for the tournament"});
         return outcome;
     }
     outcome.errorsCleared = true;
     const auto path = findImportFile(host);
-    const auto bytes = path ? readWholeFile(*path) : std::nullopt;
-    if (!bytes) {
+    const FileContents file = path ? readWholeFile(*path) : FileContents{};
+    if (file.status != ReadStatus::Ok) {
         refuse(host, {"Valid data file not found or diskette drive not ready"});
         return outcome;
     }
-    const std::vector<std::string> lines = recordLines(*bytes);
+    const std::vector<std::string> lines = recordLines(file.bytes);
     const auto first = lines.empty() ? std::nullopt : recordFields(lines.front());
     if (!first || first->size() != 2 || !isNumeric((*first)[1])) {
         refuse(host, {"Wrong identification in the first record"});
