@@ -55,11 +55,8 @@ void printProgramByTable(const Tournament& t, Host& host, int round) {
     const auto pointsOf = [&](int p) {
         return p > 0 && p < static_cast<int>(matchPoints.size()) ? matchPoints[p] : 0;
     };
-    for (int tableNo = 1; tableNo <= lastTableOfRound(t); ++tableNo) {
+    for (const int tableNo : programTables(t, round)) {
         const TableEntry& table = t.table(round, tableNo);
-        if (!table.inUse()) {
-            break;
-        }
         report->line(rightAligned(tableNo, 3) + rightAligned(table.playerOne, 5) + " " +
                      nameFormat(playerName(t, table.playerOne)) +
                      (points ? rightAligned(pointsOf(table.playerOne), 4) : blanks(4)) +

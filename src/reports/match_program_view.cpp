@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/round_lookup.h"
+#include "model/round_program.h"
 #include "reports/print_fields.h"
 #include "standings/standings.h"
 
@@ -27,17 +28,11 @@ std::vector<RoundEntry> roundEntriesByName(const Tournament& t, int round, Round
                    static_cast<int>(entries.size()));
         entries.push_back({playerNo, table, opponent});
     };
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
-        return entries;
-    }
     if (const int bye = byePlayerOfRound(t, round)) {
         add(bye, 0, kByeOpponent);
     }
-    for (int tableNo = 1; tableNo <= lastTableOfRound(t); ++tableNo) {
+    for (const int tableNo : programTables(t, round)) {
         const TableEntry& table = t.table(round, tableNo);
-        if (!table.inUse()) {
-            break;
-        }
         add(table.playerOne, tableNo, table.playerTwo);
         add(table.playerTwo, tableNo, table.playerOne);
     }
@@ -49,13 +44,19 @@ std::vector<RoundEntry> roundEntriesByName(const Tournament& t, int round, Round
 }
 
 int byePlayerOfRound(const Tournament& t, int round) {
-    const int last = std::min(t.playerCount(), t.playerCapacity());
-    for (int p = 1; p <= last; ++p) {
-        if (t.scheduleOf(round, p).opponent == kByeOpponent) {
-            return p;
-        }
+    return RoundProgramView(t, round).byePlayer();
+}
+
+std::vector<int> programTables(const Tournament& t, int round) {
+    std::vector<int> tables;
+    if (!RoundProgramView(t, round).exists()) {
+        return tables;
     }
-    return 0;
+    for (int tableNo = 1; tableNo <= lastTableOfRound(t) && t.table(round, tableNo).inUse();
+         ++tableNo) {
+        tables.push_back(tableNo);
+    }
+    return tables;
 }
 
 bool openProgramView(const Tournament& t, Host& host) {
@@ -109,17 +110,11 @@ ProgramGrid programByTableGrid(const Tournament& t, int round) {
     grid.columnWidths = {500, 500, 2100, 500, 2100, 500};
     grid.centred = {true, true, false, true, false, true};
     grid.rows.push_back({"Table", "No.", "Player", "Result", "Player", "No."});
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
-        return grid;
-    }
     if (const int bye = byePlayerOfRound(t, round)) {
         grid.rows.push_back({"", std::to_string(bye), playerName(t, bye), "", "*** BYE ***", ""});
     }
-    for (int tableNo = 1; tableNo <= lastTableOfRound(t); ++tableNo) {
+    for (const int tableNo : programTables(t, round)) {
         const TableEntry& entry = t.table(round, tableNo);
-        if (!entry.inUse()) {
-            break;
-        }
         grid.rows.push_back({std::to_string(tableNo), std::to_string(entry.playerOne),
                              playerName(t, entry.playerOne), programResultText(entry),
                              playerName(t, entry.playerTwo), std::to_string(entry.playerTwo)});

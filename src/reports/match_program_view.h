@@ -40,6 +40,9 @@ enum class RoundKey { WithOwnNumber, OpponentOnly };
 // to case; equal names in table order.
 std::vector<RoundEntry> roundEntriesByName(const Tournament& t, int round, RoundKey key);
 
+// The tables of the round: 1, 2, ... up to the first table that is not in use.
+std::vector<int> programTables(const Tournament& t, int round);
+
 // The player who has the bye in the round, 0 when nobody has it.
 int byePlayerOfRound(const Tournament& t, int round);
 
