@@ -2,6 +2,7 @@
 // Fixed-width fields of the printed reports: numbers and membership numbers right-aligned in a
 // width (a value longer than its width is printed whole), blanks.
 
+#include <cstdio>
 #include <string>
 
 namespace swissdraw {
@@ -17,6 +18,14 @@ inline std::string rightAligned(long long value, int width) {
 
 inline std::string blanks(int count) {
     return std::string(count, ' ');
+}
+
+// Exactly two decimals, padded with leading zeros to `width` characters: "fixed" with width 0
+// (250.00, 0.50), "000.00" with width 6 (050.00).
+inline std::string twoDecimals(double value, int width = 0) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%0*.2f", width, value);
+    return buffer;
 }
 
 }  // namespace swissdraw

@@ -1,7 +1,6 @@
 #include "reports/standings_print.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "reports/paged_report.h"
 #include "reports/print_fields.h"
@@ -12,9 +11,7 @@ namespace {
 
 // "000.00": at least three integer digits and two decimals.
 std::string ratioField(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%06.2f", value);
-    return buffer;
+    return twoDecimals(value, 6);
 }
 
 // The column heading, each line after five blanks.

@@ -1,17 +1,11 @@
 #include "reports/standings_view.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "reports/print_fields.h"
 
 namespace swissdraw {
 namespace {
-
-// "fixed": at least one integer digit and exactly two decimals.
-std::string fixedFormat(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
 
 // "###": no leading zeros, zero shows as nothing.
 std::string hashFormat(double value) {
@@ -58,9 +52,9 @@ Grid standingsGrid(const Tournament& t) {
                                           t.player(row.playerNo).name,
                                           plainNumber(row.matchPoints)};
         if (conversion) {
-            cells.push_back(fixedFormat(row.matchRatio * 100));
+            cells.push_back(twoDecimals(row.matchRatio * 100));
             cells.push_back(plainNumber(row.duelsWon));
-            cells.push_back(fixedFormat(row.duelRatio * 100));
+            cells.push_back(twoDecimals(row.duelRatio * 100));
         } else {
             cells.push_back(hashFormat(row.resistance));
         }

@@ -15,14 +15,18 @@ constexpr int kRepaintedRows = 21;
 
 }  // namespace
 
+void setUpListGrid(QTableWidget* grid) {
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFont(formFont(8));
+    grid->verticalHeader()->setDefaultSectionSize(18);
+}
+
 GridWindow::GridWindow(MainWindow& main, const char* formName, const QString& caption)
     : FormWindow(main, formName, caption), grid_(named(new QTableWidget(this), "Grid1")) {
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->setFont(formFont(8));
-    grid_->verticalHeader()->setDefaultSectionSize(18);
+    setUpListGrid(grid_);
 }
 
 void GridWindow::setGridMargins(int widthTwips, int heightTwips) {

@@ -10,6 +10,9 @@ class QTableWidget;
 
 namespace swissdraw::ui {
 
+// A grid as the list windows show it: no headers of its own, read-only, no selection.
+void setUpListGrid(QTableWidget* grid);
+
 class GridWindow : public FormWindow {
     Q_OBJECT
   public:
