@@ -22,6 +22,7 @@ RoundChooserWindow::RoundChooserWindow(MainWindow& main)
       list_(named(new QListWidget, "List1")),
       okButton_(named(new QPushButton(QStringLiteral("&OK")), "Command1")),
       cancelButton_(named(new QPushButton(QStringLiteral("&Cancel")), "Command2")) {
+    setFormSize(3300, 3300);
     setFormTop(200);
     setBorder(Border::Fixed);
     auto* frame = named(new QGroupBox(QStringLiteral("Which Round")), "wr");
