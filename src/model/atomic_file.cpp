@@ -162,7 +162,7 @@ FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setNa
     // A target that is no ordinary file could not be replaced: nothing is written.
     std::error_code ec;
     for (const auto& file : files) {
-        const auto status = fs::symlink_status(dir / file.name, ec);
+        const auto status = fs::status(dir / file.name, ec);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
             return {false, file.name, "it is not an ordinary file"};
         }
@@ -223,6 +223,11 @@ FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setNa
         removeQuietly(record);
     }
     return {};
+}
+
+FileWriteResult replaceFileAtomically(const fs::path& path, std::string_view bytes) {
+    return writeFilesTogether(path.parent_path(), "",
+                              {{path.filename().string(), std::string(bytes)}});
 }
 
 RecoveryReport recoverInterruptedWrites(const fs::path& dir) {

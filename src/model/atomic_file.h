@@ -35,6 +35,9 @@ struct FileToWrite {
 FileWriteResult writeFilesTogether(const std::filesystem::path& dir, const std::string& setName,
                                    const std::vector<FileToWrite>& files);
 
+// Replaces the one file `path` (of any directory) the same way.
+FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
 struct RecoveryReport {
     std::vector<std::string> completed;  // set names whose save was completed
     std::vector<std::string> undone;     // set names whose save was undone
