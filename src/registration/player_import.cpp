@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/tournament_files.h"
-#include "model/file_access.h"
 #include "model/entry_text.h"
+#include "model/file_access.h"
 #include "model/text.h"
 #include "registration/register_lines.h"
 
