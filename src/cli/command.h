@@ -64,6 +64,7 @@ void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
+void addHistoryCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {

@@ -9,6 +9,7 @@ Registry& buildRegistry(Registry& registry) {
     addDrawCommands(registry);
     addRegistrationCommands(registry);
     addPrintCommands(registry);
+    addHistoryCommands(registry);
     return registry;
 }
 
