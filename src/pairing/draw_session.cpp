@@ -87,8 +87,9 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     report.lines = outcomeLines(report.pairing);
     shown.showStatus(report.lines);
     shown.greenLight(false);
-    t.changed.describe({"Draw", "Round " + std::to_string(t.currentRound) + " drawn", false,
-                        t.currentRound, 0, "", "", ""});
+    const int drawn = t.roundsCompleted + 1;
+    t.changed.describe(
+        {"Draw", "Round " + std::to_string(drawn) + " drawn", false, drawn, 0, "", "", ""});
     report.saved = static_cast<bool>(updateRounds(t, host));
     calculateStandings(t);
     report.lines.back() += "finished.";
