@@ -6,6 +6,7 @@
 
 #include "cli/cli_host.h"
 #include "cli/command.h"
+#include "core/history.h"
 #include "model/tournament.h"
 #include "platform/instance_lock.h"
 #include "platform/settings.h"
@@ -118,6 +119,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     // The defaults are the installation's, as the desktop program reads them.
     const Settings settings = loadSettings(swissdraw::executableDirectory());
+    if (settings.historyLimitBytes) {
+        setHistoryLimit(*settings.historyLimitBytes);
+    }
     if (options.dataDir.empty()) {
         options.dataDir = settings.dataDirectory;
     }

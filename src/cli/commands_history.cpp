@@ -23,17 +23,8 @@ int historyCommand(Invocation& inv) {
     });
 }
 
-// The confirmation that names the step taken back, then the restore.
 int goBack(CliHost& host, Tournament& t, const JournalEntry& entry, EntryKind kind) {
-    const std::string question = kind == EntryKind::Undo
-                                     ? "Undo " + entryWhat(entry) + "?"
-                                     : "Restore the state before #" + std::to_string(entry.id) +
-                                           " (" + entryWhat(entry) + ")?";
-    if (host.ask({question}, Buttons::OkCancel, Icon::Question, "Tournament history") !=
-        Answer::Ok) {
-        return kRefused;
-    }
-    return restoreHistoryEntry(t, host, entry.id, kind) ? kDone : kRefused;
+    return confirmAndGoBack(t, host, entry, kind) ? kDone : kRefused;
 }
 
 const JournalEntry* entryWithId(const HistoryListing& listing, int id) {

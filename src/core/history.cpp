@@ -82,8 +82,8 @@ HistoryStore* storeOf(const Tournament& t, Host& host) {
 
 std::vector<std::string> stateFileNames(const Tournament& t) {
     const FileNames& f = t.files;
-    return {f.setup,  f.players,  f.preRegistrations, f.matchProgram,
-            f.schedule, f.rounds, f.totals,           f.playoff};
+    return {f.setup,    f.players, f.preRegistrations, f.matchProgram,
+            f.schedule, f.rounds,  f.totals,           f.playoff};
 }
 
 // The tournament's files as they are on disk; nothing when one cannot be read.
@@ -140,8 +140,12 @@ std::string fileList(const JournalEntry& entry) {
 
 }  // namespace
 
-void setHistoryLimit(std::uint64_t bytes) { limitSetting() = bytes; }
-std::uint64_t historyLimit() { return limitSetting(); }
+void setHistoryLimit(std::uint64_t bytes) {
+    limitSetting() = bytes;
+}
+std::uint64_t historyLimit() {
+    return limitSetting();
+}
 
 std::string historyFolderName(const Tournament& t) {
     return isTournamentCode(t.tournamentCode) ? upper(t.tournamentCode) + "hist" : "";
@@ -207,7 +211,7 @@ bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind) {
     const auto state = store->stateOf(*target);
     if (!state) {
         host.message({{"The state before entry " + std::to_string(id) +
-                           " cannot be read back from the history."},
+                       " cannot be read back from the history."},
                       Buttons::Ok,
                       Icon::Critical,
                       "Tournament history"});
@@ -217,9 +221,11 @@ bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind) {
     const ChangeNote note =
         kind == EntryKind::Undo
             ? ChangeNote{"Undo", "Undone: " + what, false, 0, 0, "", "", ""}
-            : ChangeNote{"Restore", "Back to the state before #" + std::to_string(id) + " (" +
-                                        what + ")",
-                         false, 0, 0, "", "", ""};
+            : ChangeNote{
+                  "Restore", "Back to the state before #" + std::to_string(id) + " (" + what + ")",
+                  false,     0,
+                  0,         "",
+                  "",        ""};
     // What a save in progress had marked is dropped: the files are taken back as they were.
     const bool held = t.changed.held();
     t.changed = ChangedFiles{};
@@ -260,6 +266,19 @@ bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind) {
         t.changed.hold();
     }
     return t.tournamentLoaded;
+}
+
+bool confirmAndGoBack(Tournament& t, Host& host, const JournalEntry& entry, EntryKind kind) {
+    const std::string question = kind == EntryKind::Undo
+                                     ? "Undo " + entryWhat(entry) + "?"
+                                     : "Restore the state before #" + std::to_string(entry.id) +
+                                           " (" + entryWhat(entry) + ")?";
+    if (host.ask({question}, Buttons::OkCancel, Icon::Question, "Tournament history") !=
+        Answer::Ok) {
+        return false;
+    }
+    Hourglass busy(host);
+    return restoreHistoryEntry(t, host, entry.id, kind);
 }
 
 std::vector<LoggedChange> changeLog(const Tournament& t, Host& host) {

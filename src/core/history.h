@@ -51,6 +51,10 @@ std::optional<int> undoTarget(const std::vector<JournalEntry>& newestFirst);
 // the entry cannot be restored.
 bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind);
 
+// The confirmation naming the step, then restoreHistoryEntry: "&Undo" and the history window's
+// restore. False when cancelled or refused.
+bool confirmAndGoBack(Tournament& t, Host& host, const JournalEntry& entry, EntryKind kind);
+
 // The entries' notes of changes made by hand that a player might dispute, oldest first.
 struct LoggedChange {
     std::string date;

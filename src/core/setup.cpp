@@ -93,8 +93,8 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
             flip();
             outcome.roundOneResultsDeleted = true;
             t.changed.describe({"Setup change",
-                                "Scoring system changed (results of round 1 deleted)", true, 1,
-                                0, "", "", ""});
+                                "Scoring system changed (results of round 1 deleted)", true, 1, 0,
+                                "", "", ""});
             t.changed.mark(TournamentFile::Setup);
             t.changed.mark(TournamentFile::MatchProgram);
             t.changed.mark(TournamentFile::Schedule);

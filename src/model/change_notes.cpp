@@ -32,9 +32,9 @@ ChangeNote resultNote(const Tournament& t, int round, int table, const TableEntr
     ChangeNote note;
     const bool changed = before.hasResult();
     note.operation = changed ? "Result change" : previousRound ? "Earlier result" : "Result";
-    note.line = "Round " + std::to_string(round) + ", table " + std::to_string(table) + ": " +
-                (changed ? resultText(before) + " changed to " + resultText(after)
-                         : resultText(after));
+    note.line =
+        "Round " + std::to_string(round) + ", table " + std::to_string(table) + ": " +
+        (changed ? resultText(before) + " changed to " + resultText(after) : resultText(after));
     note.disputable = changed || previousRound;
     note.round = round;
     note.table = table;

@@ -71,8 +71,7 @@ std::vector<Hunk> lineHunks(std::string_view base, std::string_view target, size
         }
         const size_t baseEnd = j < b.size() ? b[j] : base.size();
         const size_t targetEnd = j < t.size() ? t[j] : target.size();
-        hunks.push_back(
-            {offset + b[i], baseEnd - b[i], offset + t[i], targetEnd - t[i]});
+        hunks.push_back({offset + b[i], baseEnd - b[i], offset + t[i], targetEnd - t[i]});
         i = j;
     }
     return hunks;
@@ -118,7 +117,8 @@ std::string makeDelta(std::string_view base, std::string_view target) {
 std::optional<std::string> applyDelta(std::string_view base, std::string_view delta) {
     size_t at = 0;
     std::uint64_t baseSize = 0, count = 0;
-    if (!getNumber(delta, at, baseSize) || baseSize != base.size() || !getNumber(delta, at, count)) {
+    if (!getNumber(delta, at, baseSize) || baseSize != base.size() ||
+        !getNumber(delta, at, count)) {
         return std::nullopt;
     }
     std::string out;

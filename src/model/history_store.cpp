@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -26,7 +26,9 @@ constexpr size_t kHashLength = 32;
 // magic, hash, kind, base hash, raw size, payload size, checksum
 constexpr size_t kHeaderSize = 4 + kHashLength + 1 + kHashLength + 3 * 4;
 
-std::uint64_t rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+std::uint64_t rotl(std::uint64_t x, int r) {
+    return (x << r) | (x >> (64 - r));
+}
 
 std::uint64_t mix(std::uint64_t x) {
     x ^= x >> 33;
@@ -101,8 +103,8 @@ int appendSynced(const fs::path& path, std::uint64_t end, std::string_view bytes
     }
     size_t done = 0;
     while (error == 0 && done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(end + done));
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(end + done));
         if (n < 0) {
             if (errno != EINTR) {
                 error = errno;
@@ -145,9 +147,8 @@ std::string blockOf(const JournalEntry& e) {
                        std::to_string(e.target) + "\n";
     for (const ChangeNote& n : e.notes) {
         text += "note " + clean(n.operation) + "\t" + (n.disputable ? "1" : "0") + "\t" +
-                std::to_string(n.round) + "\t" + std::to_string(n.table) + "\t" +
-                clean(n.players) + "\t" + clean(n.oldValue) + "\t" + clean(n.newValue) + "\t" +
-                clean(n.line) + "\n";
+                std::to_string(n.round) + "\t" + std::to_string(n.table) + "\t" + clean(n.players) +
+                "\t" + clean(n.oldValue) + "\t" + clean(n.newValue) + "\t" + clean(n.line) + "\n";
     }
     for (const RecordedFile& f : e.files) {
         text += "file " + clean(f.name) + "\t" + (f.hash.empty() ? "-" : f.hash) + "\n";
@@ -199,7 +200,8 @@ std::optional<JournalEntry> parseBlock(const std::string& body) {
             if (f.size() != 8) {
                 return std::nullopt;
             }
-            e.notes.push_back({f[0], f[7], f[1] == "1", toInt(f[2]), toInt(f[3]), f[4], f[5], f[6]});
+            e.notes.push_back(
+                {f[0], f[7], f[1] == "1", toInt(f[2]), toInt(f[3]), f[4], f[5], f[6]});
         } else if (key == "file") {
             const auto f = split(value, '\t');
             if (f.size() != 2) {
@@ -262,7 +264,9 @@ std::string contentHash(std::string_view bytes) {
     return hex(mix(a ^ rotl(b, 17))) + hex(mix(b + a));
 }
 
-HistoryStore::HistoryStore(fs::path dir) : dir_(std::move(dir)) { load(); }
+HistoryStore::HistoryStore(fs::path dir) : dir_(std::move(dir)) {
+    load();
+}
 
 void HistoryStore::load() {
     std::error_code ec;
@@ -329,11 +333,13 @@ bool HistoryStore::scanPack(const fs::path& path) {
         return errno == ENOENT;
     }
     struct stat info {};
-    const std::uint64_t size = ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    const std::uint64_t size =
+        ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     std::uint64_t at = 0;
     char h[kHeaderSize];
     while (at + kHeaderSize <= size &&
-           ::pread(fd, h, kHeaderSize, static_cast<off_t>(at)) == static_cast<ssize_t>(kHeaderSize) &&
+           ::pread(fd, h, kHeaderSize, static_cast<off_t>(at)) ==
+               static_cast<ssize_t>(kHeaderSize) &&
            std::string_view(h, 4) == kMagic) {
         StoredObject object;
         const std::string hash(h + 4, kHashLength);
@@ -378,8 +384,7 @@ std::optional<std::string> HistoryStore::payloadOf(const StoredObject& object) {
         return std::nullopt;
     }
     std::string bytes(object.payloadSize, '\0');
-    const ssize_t n =
-        ::pread(fd, bytes.data(), bytes.size(), static_cast<off_t>(object.offset));
+    const ssize_t n = ::pread(fd, bytes.data(), bytes.size(), static_cast<off_t>(object.offset));
     ::close(fd);
     if (n != static_cast<ssize_t>(bytes.size()) || checksumOf(bytes) != object.checksum) {
         return std::nullopt;
@@ -555,7 +560,9 @@ std::optional<std::vector<FileState>> HistoryStore::stateOf(const JournalEntry& 
     return state;
 }
 
-std::uint64_t HistoryStore::sizeOnDisk() const { return packEnd_ + journalEnd_; }
+std::uint64_t HistoryStore::sizeOnDisk() const {
+    return packEnd_ + journalEnd_;
+}
 
 void HistoryStore::noteDiskTimes() {
     packTime_ = diskTime(dir_ / kPackName);

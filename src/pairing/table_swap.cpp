@@ -102,9 +102,9 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
     t.changed.describe({"Table swap",
                         "Round " + std::to_string(t.currentRound) + ": tables " +
                             std::to_string(*a) + " and " + std::to_string(*b) + " swapped",
-                        true, t.currentRound, *a, tablePlayers(t, tableA) + " / " +
-                            tablePlayers(t, tableB), "table " + std::to_string(*a),
-                        "table " + std::to_string(*b)});
+                        true, t.currentRound, *a,
+                        tablePlayers(t, tableA) + " / " + tablePlayers(t, tableB),
+                        "table " + std::to_string(*a), "table " + std::to_string(*b)});
     t.changed.mark(TournamentFile::MatchProgram);
     const bool saved = static_cast<bool>(persist(t, host));
     boxes = {};

@@ -2,7 +2,9 @@
 // The installation's settings: a key=value file beside the executable, read by the desktop program
 // and the command line alike. Values are UTF-8 as typed in the file.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace swissdraw {
@@ -15,6 +17,8 @@ struct Settings {
     std::string disketteDirectory;    // the directory that stands for drive A:
     bool disketteConfigured = false;  // false: the folder "diskette" of whatever data directory
     bool printPreview = true;         // the print preview before the print dialog
+    // HistoryLimitMB: the most a tournament's history may take; the built-in limit when not set.
+    std::optional<std::uint64_t> historyLimitBytes;
 };
 
 // The directory of the running executable (the current directory when it cannot be found).

@@ -132,8 +132,8 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         Tournament before = t;
         RoundProgram(t, 1).clear();
         t.currentRound = 0;
-        t.changed.describe({"Redraw", "Round 1 deleted for a late enrolment", true, 1, 0, "", "",
-                            ""});
+        t.changed.describe(
+            {"Redraw", "Round 1 deleted for a late enrolment", true, 1, 0, "", "", ""});
         // The cleared round is stored too, so no later recount finds the old draw again.
         t.changed.markRoundTables();
         RegisterResult r;
@@ -314,8 +314,8 @@ RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& r
     RegisterResult r;
     r.event = RegisterEvent::PreRegistered;
     r.selectPreReg = insertPreRegistration(t, std::move(p));
-    t.changed.describe({"Pre-registration", trim(e.name) + " pre-registered", false, 0, 0,
-                        trim(e.name), "", ""});
+    t.changed.describe(
+        {"Pre-registration", trim(e.name) + " pre-registered", false, 0, 0, trim(e.name), "", ""});
     t.changed.mark(TournamentFile::PreRegistrations);
     // A substitute number issued here must not be issued again after a restart.
     if (joe != t.setup.nextJoeNumber || temp != t.setup.nextTempNumber) {
@@ -329,9 +329,9 @@ RegisterResult deletePreRegistration(Tournament& t, Host& host, int index, bool 
         return refused();
     }
     Tournament before = t;
-    t.changed.describe({"Pre-registration", trim(t.preRegistrations[index].name) +
-                            " taken off the pre-registrations", false, 0, 0,
-                        trim(t.preRegistrations[index].name), "", ""});
+    t.changed.describe({"Pre-registration",
+                        trim(t.preRegistrations[index].name) + " taken off the pre-registrations",
+                        false, 0, 0, trim(t.preRegistrations[index].name), "", ""});
     t.preRegistrations.erase(t.preRegistrations.begin() + index);
     t.changed.mark(TournamentFile::PreRegistrations);
     RegisterResult r;
@@ -524,8 +524,7 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
     t.changed.describe(t.roundsCompleted == 0
                            ? playerNote(t, "Deletion", n, "deleted", true)
                            : playerNote(t, "Drop-out", n,
-                                        "dropped out after round " + str(t.roundsCompleted),
-                                        true));
+                                        "dropped out after round " + str(t.roundsCompleted), true));
     if (redraw) {
         t.changed.describe({"Redraw", "Round " + str(t.currentRound + 1) + " to be drawn again",
                             true, t.currentRound + 1, 0, "", "", ""});
@@ -604,11 +603,11 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         host.plain({"Re-entry NOT possible"});
         return refused();
     }
-    t.changed.describe(playerNote(t, "Re-entry", n,
-                                  roundCleared ? "re-entered (round " + str(t.currentRound + 1) +
-                                                     " to be drawn again)"
-                                               : "re-entered",
-                                  true));
+    t.changed.describe(playerNote(
+        t, "Re-entry", n,
+        roundCleared ? "re-entered (round " + str(t.currentRound + 1) + " to be drawn again)"
+                     : "re-entered",
+        true));
     t.changed.mark(TournamentFile::Players);
     t.changed.mark(TournamentFile::Setup);
     RegisterResult r;

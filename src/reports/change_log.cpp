@@ -8,7 +8,9 @@ namespace swissdraw {
 
 namespace {
 
-std::string numberOrBlank(int n) { return n > 0 ? std::to_string(n) : ""; }
+std::string numberOrBlank(int n) {
+    return n > 0 ? std::to_string(n) : "";
+}
 
 std::string padded(std::string text, size_t width) {
     if (text.size() < width) {
@@ -27,7 +29,9 @@ bool loaded(const Tournament& t, Host& host) {
 
 }  // namespace
 
-std::string changeLogCaption(const std::string& time) { return "Change log  " + time; }
+std::string changeLogCaption(const std::string& time) {
+    return "Change log  " + time;
+}
 
 ListGrid changeLogGrid(const Tournament& t, Host& host) {
     ListGrid grid;

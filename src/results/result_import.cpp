@@ -241,8 +241,8 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
-    t.changed.describe({"Result import", outcome.summary.back(), wasComplete && outcome.recorded > 0,
-                        t.currentRound, 0, "", "", ""});
+    t.changed.describe({"Result import", outcome.summary.back(),
+                        wasComplete && outcome.recorded > 0, t.currentRound, 0, "", "", ""});
     outcome.saved = static_cast<bool>(updateRounds(t, host));
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/history.h"
 #include "model/tournament.h"
 #include "platform/instance_lock.h"
 #include "platform/settings.h"
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelorin Swiss-Draw"));
     const swissdraw::Settings settings = swissdraw::loadSettings(swissdraw::executableDirectory());
+    if (settings.historyLimitBytes) {
+        swissdraw::setHistoryLimit(*settings.historyLimitBytes);
+    }
     swissdraw::ui::QtHost host(settings);
     swissdraw::Tournament tournament;
     swissdraw::InstanceLock lock;

@@ -28,7 +28,8 @@ class HistoryCli : public ::testing::Test {
         fs::create_directories(dir / "a");
         const CliRun created = run({"create", "History Open", "--max-rounds", "6"});
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(created.out, m, std::regex("Tournament Code ([A-Z][0-9]{3})")))
+        ASSERT_TRUE(
+            std::regex_search(created.out, m, std::regex("Tournament Code ([A-Z][0-9]{3})")))
             << created.out;
         code = m[1];
         for (int p = 1; p <= 17; ++p) {
@@ -36,9 +37,9 @@ class HistoryCli : public ::testing::Test {
         }
     }
     CliRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", dir.path().string(), "--diskette",
-                                   (dir / "a").string(), "--seed", "7", "--yes", "--now",
-                                   "2026-12-20 10:15:30"});
+        args.insert(args.begin(),
+                    {"--data", dir.path().string(), "--diskette", (dir / "a").string(), "--seed",
+                     "7", "--yes", "--now", "2026-12-20 10:15:30"});
         return runCli(args);
     }
     CliRun ok(const std::vector<std::string>& args) {
@@ -74,7 +75,8 @@ TEST_F(HistoryCli, UndoAfterEachOperationBringsEveryFileBack) {
     const std::vector<Step> steps = {
         {{"preregister", "CODE", "Late Comer"}, "Pre-registration: Late Comer pre-registered"},
         {{"enrol", "CODE", "Player 18"}, "Enrolment: Player 18 enrolled"},
-        {{"change", "CODE", "3", "--name", "Renamed"}, "Player change: Player 3 changed: Player 3 to Renamed"},
+        {{"change", "CODE", "3", "--name", "Renamed"},
+         "Player change: Player 3 changed: Player 3 to Renamed"},
         {{"setup", "CODE", "--rounds", "5"}, "Setup change: Setup changed"},
         {{"delete", "CODE", "18"}, "Deletion: Player 18 deleted"},
         {{"draw", "CODE"}, "Draw: Round 1 drawn"},
@@ -98,8 +100,8 @@ TEST_F(HistoryCli, UndoAfterEachOperationBringsEveryFileBack) {
         const Files after = files();
         ok({"undo", code});
         EXPECT_TRUE(before == files()) << "undo of " << args[0];
-        EXPECT_TRUE(contains(newestLine(), "Undo: Undone: " + step.line.substr(
-                                                                  step.line.find(": ") + 2)))
+        EXPECT_TRUE(
+            contains(newestLine(), "Undo: Undone: " + step.line.substr(step.line.find(": ") + 2)))
             << newestLine();
         const std::string undoEntry = newestLine().substr(newestLine().find('#') + 1);
         ok({"restore", code, undoEntry.substr(0, undoEntry.find(' '))});
@@ -183,7 +185,8 @@ TEST_F(HistoryCli, TheLimitDropsTheOldestEntries) {
     ok({"draw", code});
     for (int round = 0; round < 3; ++round) {
         for (int table = 1; table <= 8; ++table) {
-            ok({"result", code, std::to_string(table), round % 2 ? "6" : "3", round % 2 ? "3" : "6"});
+            ok({"result", code, std::to_string(table), round % 2 ? "6" : "3",
+                round % 2 ? "3" : "6"});
         }
     }
     setHistoryLimit(limit);
