@@ -76,6 +76,14 @@ int usageError(Invocation& inv, const std::string& why) {
     return kUsage;
 }
 
+std::optional<std::string> boxOverflow(const std::string& ansi, int width, const std::string& box) {
+    if (width <= 0 || ansi.size() <= static_cast<size_t>(width)) {
+        return std::nullopt;
+    }
+    return "refused: " + ansi + " does not fit the " + box + " (" + std::to_string(width) +
+           (width == 1 ? " character)" : " characters)");
+}
+
 int withTournament(CliHost& host, const std::string& code,
                    const std::function<int(Tournament&)>& body) {
     Tournament t;

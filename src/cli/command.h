@@ -88,6 +88,10 @@ int usageError(Invocation& inv, const std::string& why);
 int withTournament(CliHost& host, const std::string& code,
                    const std::function<int(Tournament&)>& body);
 
+// Why a value cannot be typed into a box of `width` characters ("refused: 10 does not fit the draws
+// box (1 character)"), or nothing when it fits. `ansi` is the value as the box would hold it.
+std::optional<std::string> boxOverflow(const std::string& ansi, int width, const std::string& box);
+
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);
 

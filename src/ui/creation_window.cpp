@@ -102,6 +102,7 @@ void CreationWindow::confirmOptions() {
     summary_->show();
     acceptButton_->show();
     cancelSummaryButton_->show();
+    growToFit();
     acceptButton_->setFocus();
 }
 
@@ -118,11 +119,6 @@ void CreationWindow::cancel() {
 }
 
 void CreationWindow::finish() {
-    // The summary's room is kept from the start, wide enough for its longest line.
-    summary_->setMinimumWidth(QFontMetrics(summary_->font()).horizontalAdvance(QString(34, 'M')));
-    QSizePolicy keep = summary_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    summary_->setSizePolicy(keep);
     summary_->hide();
     acceptButton_->hide();
     cancelSummaryButton_->hide();

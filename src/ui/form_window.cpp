@@ -36,6 +36,22 @@ void FormWindow::closeForm() {
     }
 }
 
+void FormWindow::growToFit() {
+    QMdiSubWindow* sub = subWindow();
+    if (!sub) {
+        return;
+    }
+    const QSize size = sub->size().expandedTo(sub->minimumSizeHint());
+    if (size == sub->size()) {
+        return;
+    }
+    if (border_ == Border::Fixed || border_ == Border::FixedNoControl) {
+        sub->setFixedSize(size);
+    } else {
+        sub->resize(size);
+    }
+}
+
 void FormWindow::setDefaultButton(QPushButton* button) {
     defaultButton_ = button;
     button->setDefault(true);

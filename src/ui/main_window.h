@@ -53,6 +53,11 @@ class MainWindow : public QMainWindow {
     // ShowStatus: the status panel opened or refreshed.
     void showStatus();
     void hideStatus();
+    // The status panel's lines brought up to date, wherever it is loaded (shown or hidden).
+    void followStatus();
+    // A form that hid the status panel has closed: the panel comes back, unless every window is
+    // being closed.
+    void formLeft();
     // The selection window shown (opened if needed) and refilled.
     void showSelection();
     void hideSelection();
@@ -104,6 +109,7 @@ class MainWindow : public QMainWindow {
     std::map<QAction*, bool> implemented_;
     QPointer<QMdiSubWindow> lastActive_;
     bool leaving_ = false;
+    bool closingAll_ = false;
 };
 
 }  // namespace swissdraw::ui

@@ -248,6 +248,7 @@ void RegisterWindow::activated() {
     if (!openRegister(session_, t(), host())) {
         closing_ = true;  // refused before anything was opened: nothing to save
         closeForm();
+        main().formLeft();
         return;
     }
     showSession();
@@ -361,6 +362,7 @@ void RegisterWindow::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         closeRegister(session_, t(), host());
+        main().formLeft();
     }
     event->accept();
 }
