@@ -102,6 +102,7 @@ void CreationWindow::confirmOptions() {
     summary_->show();
     acceptButton_->show();
     cancelSummaryButton_->show();
+    makeRoomForText(summary_);
     growToFit();
     acceptButton_->setFocus();
 }

@@ -123,6 +123,7 @@ void DrawWindow::showStatus(const std::vector<std::string>& lines) {
         text << fromAnsi(line);
     }
     statusArea_->setText(text.join('\n'));
+    makeRoomForText(statusArea_);
     growToFit();
     host().processEvents();
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QSize>
 #include <QWidget>
 
@@ -46,6 +47,11 @@ inline QFont formFont(double pointSize, bool bold = false, bool italic = false) 
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// A label given a least size of its own keeps room for the text it shows now as well.
+inline void makeRoomForText(QLabel* label) {
+    label->setMinimumSize(label->minimumSize().expandedTo(label->sizeHint()));
 }
 
 inline void setBackground(QWidget* w, const QColor& c) {

@@ -1,6 +1,7 @@
 #include "ui/form_window.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -41,7 +42,13 @@ void FormWindow::growToFit() {
     if (!sub) {
         return;
     }
-    const QSize size = sub->size().expandedTo(sub->minimumSizeHint());
+    // The room the form's controls need now (the nested layouts keep their sizes until told),
+    // and the frame around it.
+    for (QLayout* nested : findChildren<QLayout*>()) {
+        nested->invalidate();
+    }
+    const QSize frame = sub->size() - size();
+    const QSize size = sub->size().expandedTo(minimumSizeHint() + frame);
     if (size == sub->size()) {
         return;
     }
