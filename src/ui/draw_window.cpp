@@ -79,8 +79,11 @@ DrawWindow::DrawWindow(MainWindow& main)
     layout->addWidget(frame_, 1);
     layout->addLayout(buttons);
 
-    connect(forcedRandom_, &QCheckBox::clicked, randomTables_,
-            [this] { randomTables_->setChecked(false); });
+    connect(forcedRandom_, &QCheckBox::clicked, this, [this](bool on) {
+        DrawChoices choices = ticked();
+        clickForcedRandom(choices, on);
+        randomTables_->setChecked(choices.randomTables);
+    });
     connect(drawButton_, &QPushButton::clicked, this, &DrawWindow::runDraw);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
 }
@@ -101,15 +104,20 @@ void DrawWindow::prepare(const DrawWindowState& state) {
 }
 
 void DrawWindow::runDraw() {
-    DrawChoices choices;
-    choices.matchWin = matchWin_->isVisible() && matchWin_->isChecked();
-    choices.randomTables = randomTables_->isChecked();
-    choices.forcedRandom = forcedRandom_->isVisible() && forcedRandom_->isChecked();
-    swissdraw::runDraw(t(), host(), choices, this);
+    swissdraw::runDraw(t(), host(), ticked(), this);
+    emit main().matchProgramReplaced();
     main().showStatus();
     forcedRandom_->hide();
     forcedRandom_->setChecked(false);
     hideForm();
+}
+
+DrawChoices DrawWindow::ticked() const {
+    DrawChoices choices;
+    choices.matchWin = matchWin_->isVisible() && matchWin_->isChecked();
+    choices.randomTables = randomTables_->isChecked();
+    choices.forcedRandom = forcedRandom_->isVisible() && forcedRandom_->isChecked();
+    return choices;
 }
 
 void DrawWindow::greenLight(bool on) {
@@ -143,8 +151,7 @@ void addDrawCommands(MainWindow& main) {
             return;
         }
         main.showOrReveal<DrawWindow>([&main] { return new DrawWindow(main); })->prepare(state);
-        main.closeForm(QStringLiteral("switch"));
-        main.closeForm(QStringLiteral("freepair"));
+        emit main.matchProgramReplaced();
     });
 }
 

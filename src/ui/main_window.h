@@ -86,6 +86,10 @@ class MainWindow : public QMainWindow {
     // Closes the match program views, which would show an old pairing or seating.
     void closeMatchProgramViews();
 
+  signals:
+    // A round is being drawn anew: the windows that re-pair or re-seat the old one close.
+    void matchProgramReplaced();
+
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -77,6 +77,8 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow& main)
             &OrderedPairingWindow::showCurrentOpponent);
     connect(pairButton_, &QPushButton::clicked, this, &OrderedPairingWindow::pair);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
+    // The round it changes is drawn anew.
+    connect(&main, &MainWindow::matchProgramReplaced, this, &FormWindow::closeForm);
     fillLists(pairingLists(t()), 0, 0);
 }
 

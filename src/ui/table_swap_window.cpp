@@ -49,6 +49,8 @@ TableSwapWindow::TableSwapWindow(MainWindow& main)
             [this](QListWidgetItem* item) { pick(list_->row(item)); });
     connect(swapButton_, &QPushButton::clicked, this, &TableSwapWindow::swap);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
+    // The round it changes is drawn anew.
+    connect(&main, &MainWindow::matchProgramReplaced, this, &FormWindow::closeForm);
     fillList();
 }
 

@@ -192,6 +192,23 @@ class TypingAndFitTest : public QObject {
         QVERIFY(desk.host.allAnswered());
     }
 
+    void theRePairingWindowsCloseWhenTheRoundIsDrawnAnew() {
+        auto desk = started();
+        desk->host.answer(Answer::Ok);  // round 2's results go
+        desk->menu("performSwissDraw");
+        desk->click("frmRunde", "Command1");  // "&Draw"
+        QCOMPARE(desk->tournament.currentRound, 2);
+        desk->menu("performOrderedPairing");
+        desk->menu("performTableAssignment");
+        QVERIFY(desk->form("freepair") && desk->form("switch"));
+        desk->host.answer(Answer::Ok);  // "Please confirm a NEW DRAW of round 2"
+        desk->menu("performSwissDraw");
+        QVERIFY(!desk->form("freepair"));
+        QVERIFY(!desk->form("switch"));
+        QVERIFY(desk->form("frmRunde")->isVisible());
+        QVERIFY(desk->host.allAnswered());
+    }
+
     void theCaptionShowsTheClockFromTheStart() {
         Desk desk("y143");
         QCOMPARE(desk.window->windowTitle(),
