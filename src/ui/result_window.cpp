@@ -334,6 +334,10 @@ bool ResultWindow::keyPressed(QObject* watched, QKeyEvent* key) {
         const EntryReply reply = leaveTableBox(t(), session_);
         if (reply.focus != EntryFocus::Unchanged) {
             apply(reply);
+            // Kept, the text is selected: the next keystroke types the table anew.
+            if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) {
+                box->selectAll();
+            }
             return true;
         }
         return false;

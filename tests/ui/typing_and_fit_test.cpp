@@ -86,6 +86,7 @@ class TypingAndFitTest : public QObject {
         // Table 9 is no table of this round: Tab keeps the focus in the table box.
         keys("9\t");
         QVERIFY(table->hasFocus());
+        QCOMPARE(table->selectedText(), QStringLiteral("9"));
         // Typed on into the result boxes all the same, Enter refuses the table...
         desk->clickBox("frmResult", "Text3");
         keys("30\n");
