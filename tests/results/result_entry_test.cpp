@@ -428,11 +428,7 @@ TEST_F(ResultEntry, ResultBoxesWaitForATableNumber) {
 TEST_F(ResultEntry, ANewTableEmptiesTheResultBoxesAndTabStaysOnATableNotInUse) {
     start(Scoring::ValidatedPoints);
     // Enter refuses table 5 (free this round); the digits typed after it stay in their boxes...
-    typeTable(t, session, "5");
-    typeFirst(t, host, session, "3");
-    typeSecond(t, host, session, "2");
-    EXPECT_TRUE(session.warning);
-    EXPECT_EQ(enterResult(t, host, session).focus, EntryFocus::FirstBox);
+    EXPECT_EQ(enter("5", "3", "2").focus, EntryFocus::FirstBox);  // 3-2: the sign first
     typeFirst(t, host, session, "3");
     typeSecond(t, host, session, "0");
     EXPECT_EQ(enterResult(t, host, session).focus, EntryFocus::TableBox);
