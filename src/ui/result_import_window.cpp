@@ -83,6 +83,7 @@ void ResultImportWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
         closeResultImport(t(), host());
+        main().formLeft();
     }
     event->accept();
 }
