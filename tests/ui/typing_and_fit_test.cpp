@@ -166,11 +166,14 @@ class TypingAndFitTest : public QObject {
         desk->menu("performSwissDraw");
         auto* frame = desk->control<QGroupBox>("frmRunde", "Frame2");
         QVERIFY(frame && frame->isVisible());
-        const QImage image = frame->grab().toImage();
+        // The window as drawn, with the frame's whole rectangle and the caption in it.
+        ui::FormWindow* drawForm = desk->form("frmRunde");
+        const QImage image = drawForm->grab().toImage();
+        const QRect inForm(frame->mapTo(drawForm, QPoint(0, 0)), frame->size());
         const QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
         int greyPixels = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+        for (int y = inForm.top(); y <= inForm.bottom(); ++y) {
+            for (int x = inForm.left(); x <= inForm.right(); ++x) {
                 greyPixels += image.pixel(x, y) == grey ? 1 : 0;
             }
         }
