@@ -91,6 +91,16 @@ std::optional<std::string> boxOverflow(const std::string& ansi, int width, const
            (width == 1 ? " character)" : " characters)");
 }
 
+std::optional<std::string> firstOverflow(
+    std::initializer_list<std::optional<std::string>> problems) {
+    for (const auto& problem : problems) {
+        if (problem) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
 int withTournament(CliHost& host, const std::string& code,
                    const std::function<int(Tournament&)>& body) {
     Tournament t;

@@ -8,6 +8,7 @@
 // Views of `show CODE VIEW` are added to Registry::views the same way.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -101,6 +102,9 @@ int withTournament(CliHost& host, const std::string& code,
 // Why a value cannot be typed into a box of `width` characters ("refused: 10 does not fit the draws
 // box (1 character)"), or nothing when it fits. `ansi` is the value as the box would hold it.
 std::optional<std::string> boxOverflow(const std::string& ansi, int width, const std::string& box);
+// The first of the problems found, if any.
+std::optional<std::string> firstOverflow(
+    std::initializer_list<std::optional<std::string>> problems);
 
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);

@@ -48,14 +48,12 @@ std::optional<std::string> tooLong(const Tournament& t, const TypedResult& r) {
         return text ? boxOverflow(*text, width, box) : std::nullopt;
     };
     const int resultWidth = resultBoxLength(t);
-    for (const auto& problem : {check(r.round, kRoundBoxLength, "round box"),
-                                check(r.table, kTableBoxLength, "table box"),
-                                check(r.first, resultWidth, "first result box"),
-                                check(r.second, resultWidth, "second result box"),
-                                check(r.draws, kDrawsBoxLength, "draws box")}) {
-        if (problem) {
-            return problem;
-        }
+    if (auto problem = firstOverflow({check(r.round, kRoundBoxLength, "round box"),
+                                      check(r.table, kTableBoxLength, "table box"),
+                                      check(r.first, resultWidth, "first result box"),
+                                      check(r.second, resultWidth, "second result box"),
+                                      check(r.draws, kDrawsBoxLength, "draws box")})) {
+        return problem;
     }
     if (r.draws && !drawsBoxShown(t)) {
         return std::string("refused: a point-system result has no draws box");

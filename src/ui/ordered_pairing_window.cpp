@@ -38,7 +38,7 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow& main)
         list->setFont(fixedFont(9.75));
     }
     for (QLineEdit* box : {firstBox_, secondBox_}) {
-        box->setMaxLength(3);
+        box->setMaxLength(kPairingBoxLength);
         box->setFixedWidth(40);
     }
     for (QLabel* points : {firstPoints_, secondPoints_}) {
