@@ -99,7 +99,12 @@ class TypingAndFitTest : public QObject {
         keys(QString::number(open[0]));
         QVERIFY(desk->box("frmResult", "Text3")->text().isEmpty());
         QVERIFY(desk->box("frmResult", "Text4")->text().isEmpty());
-        keys("\t33\n");
+        keys("\t33");
+        // The result is complete: the Enter button has the focus and beeps for another digit.
+        QVERIFY(desk->control<QWidget>("frmResult", "Command1")->hasFocus());
+        keys("7");
+        QCOMPARE(desk->host.beeps, 2);
+        keys("\n");
         QCOMPARE(t.table(2, open[0]).playerOneResult, 3);
         QCOMPARE(t.table(2, open[0]).playerTwoResult, 3);
         QVERIFY(table->hasFocus());
