@@ -35,10 +35,10 @@ CreationWindow::CreationWindow(MainWindow& main, Creation creation)
     setBorder(Border::FixedNoControl);
     setBackground(this, formColor(0xC0C0C0));
     frame_->setFont(formFont(12, true, true));
-    frame_->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame1 { background-color: #008080; color: #FFFF00; margin-top: 1.5em; }"
-        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 8px; color: #FFFF00; }"
-        "QGroupBox#Frame1 QCheckBox { color: white; font: 8pt; }"));
+    frame_->setStyleSheet(
+        captionInsideFrame(QStringLiteral("Frame1"), QStringLiteral("#008080"),
+                           QStringLiteral("#FFFF00")) +
+        QStringLiteral("QGroupBox#Frame1 QCheckBox { color: white; font: 8pt; }"));
     summary_->setFont(fixedFont(9.75));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -45,12 +45,8 @@ DrawWindow::DrawWindow(MainWindow& main)
     setFormLeft(2000);
     setBackground(this, formColor(0xC0C0C0));
     frame_->setFont(formFont(9.75, true, true));
-    // The caption sits inside the dark frame, white on dark blue, not above it on the grey.
-    frame_->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame2 { background-color: #000080; color: white; margin-top: 0px;"
-        " padding-top: 1.6em; }"
-        "QGroupBox#Frame2::title { subcontrol-origin: padding; subcontrol-position: top left;"
-        " left: 6px; top: 3px; color: white; }"));
+    frame_->setStyleSheet(captionInsideFrame(QStringLiteral("Frame2"), QStringLiteral("#000080"),
+                                             QStringLiteral("white")));
     statusArea_->setFont(fixedFont(8));
     statusArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusArea_->setTextFormat(Qt::PlainText);

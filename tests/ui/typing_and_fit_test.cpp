@@ -73,6 +73,21 @@ class TypingAndFitTest : public QObject {
             QRect(form->mapTo(form->subWindow(), QPoint(0, 0)), form->size())));
     }
 
+    // Pixels of the forms' grey inside a coloured frame, as the window draws it: a caption above
+    // the frame stands on that grey.
+    static int greyPixelsIn(ui::FormWindow* form, QWidget* frame) {
+        const QImage image = form->grab().toImage();
+        const QRect inForm(frame->mapTo(form, QPoint(0, 0)), frame->size());
+        const QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
+        int count = 0;
+        for (int y = inForm.top(); y <= inForm.bottom(); ++y) {
+            for (int x = inForm.left(); x <= inForm.right(); ++x) {
+                count += image.pixel(x, y) == grey ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
   private slots:
     void typedResultsAreStoredAsTyped() {
         auto desk = started();
@@ -171,18 +186,7 @@ class TypingAndFitTest : public QObject {
         desk->menu("performSwissDraw");
         auto* frame = desk->control<QGroupBox>("frmRunde", "Frame2");
         QVERIFY(frame && frame->isVisible());
-        // The window as drawn, with the frame's whole rectangle and the caption in it.
-        ui::FormWindow* drawForm = desk->form("frmRunde");
-        const QImage image = drawForm->grab().toImage();
-        const QRect inForm(frame->mapTo(drawForm, QPoint(0, 0)), frame->size());
-        const QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
-        int greyPixels = 0;
-        for (int y = inForm.top(); y <= inForm.bottom(); ++y) {
-            for (int x = inForm.left(); x <= inForm.right(); ++x) {
-                greyPixels += image.pixel(x, y) == grey ? 1 : 0;
-            }
-        }
-        QCOMPARE(greyPixels, 0);
+        QCOMPARE(greyPixelsIn(desk->form("frmRunde"), frame), 0);
         showsAllOf(desk->form("frmRunde"), desk->control<QLabel>("frmRunde", "Picture2"));
     }
 
@@ -196,6 +200,9 @@ class TypingAndFitTest : public QObject {
         auto* summary = desk.control<QLabel>("frmCreate", "Picture1");
         QVERIFY(summary->text().contains(" Tournament Name: Northern Winter Open\n"));
         showsAllOf(desk.form("frmCreate"), summary);
+        QCOMPARE(
+            greyPixelsIn(desk.form("frmCreate"), desk.control<QGroupBox>("frmCreate", "Frame1")),
+            0);
         desk.click("frmCreate", "Command4");  // "&Cancel"
         QVERIFY(!desk.form("frmCreate"));
         QVERIFY(desk.host.allAnswered());
