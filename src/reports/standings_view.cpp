@@ -4,14 +4,13 @@
 #include <cstdio>
 
 namespace swissdraw {
-namespace {
-
-// "fixed": at least one integer digit and exactly two decimals.
 std::string fixedFormat(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);
     return buffer;
 }
+
+namespace {
 
 // "###": no leading zeros, zero shows as nothing.
 std::string hashFormat(double value) {

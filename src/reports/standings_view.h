@@ -15,6 +15,9 @@ struct Grid {
 
 inline constexpr const char* kNoStandingsToShow = "No standings to show";
 
+// The "fixed" format: at least one integer digit and exactly two decimals.
+std::string fixedFormat(double value);
+
 // The window's caption: "Standings after round N at TIME".
 std::string standingsCaption(const Tournament& t, const std::string& time);
 Grid standingsGrid(const Tournament& t);
