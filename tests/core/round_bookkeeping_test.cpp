@@ -31,7 +31,9 @@ class BusyWatchingHost : public ScriptedHost {
 // drawn with tables 3 and 4 outstanding.
 class RoundBookkeeping : public ::testing::Test {
   protected:
-    RoundBookkeeping() : host(dir.path()) { test::copyFixture("y143", dir.path()); }
+    RoundBookkeeping() : host(dir.path()) {
+        test::copyFixture("y143", dir.path());
+    }
     void load(const std::string& counters = "") {
         if (!counters.empty()) {
             writeFileBytes(dir / "Y143rund.dat", crlf({counters.substr(0, 1), counters.substr(2, 1),
