@@ -125,6 +125,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.organiser.empty()) {
         options.organiser = settings.organiserName;
     }
+    if (!command->usesData) {
+        CliHost host(std::move(options), out, err);
+        Invocation inv{host, std::move(rest), command->usage};
+        return command->run(inv);
+    }
     if (!std::filesystem::is_directory(options.dataDir)) {
         err << "The data directory " << options.dataDir << " does not exist\n";
         return kRefused;

@@ -119,4 +119,8 @@ std::vector<std::string> aboutLines() {
             "the reports before they are announced or sent."};
 }
 
+void showAbout(Host& host) {
+    host.ask(aboutLines(), Buttons::Ok, Icon::Information, kAboutTitle);
+}
+
 }  // namespace swissdraw

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/host.h"
+
 namespace swissdraw {
 
 inline constexpr int kManualChapters = 18;
@@ -38,5 +40,7 @@ std::vector<std::string> manualChapter(const std::string& text);
 
 // The About box: the program's title and its notice, one piece a line.
 std::vector<std::string> aboutLines();
+// ShowAbout: the About box, with the information icon.
+void showAbout(Host& host);
 
 }  // namespace swissdraw
