@@ -17,5 +17,9 @@ void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
+void addTiebreakerCommands(MainWindow& main);
+void addQueriesCommands(MainWindow& main);
+void addReadMeCommands(MainWindow& main);
+void addDisketteCopyCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui
