@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kOrganiserKey = "OrganiserName";
 constexpr const char* kDataKey = "DataDirectory";
 constexpr const char* kDisketteKey = "DisketteDirectory";
+constexpr const char* kPrintPreviewKey = "PrintPreview";  // "no" skips the print preview
 
 std::map<std::string, std::string> readKeys(const fs::path& file) {
     std::map<std::string, std::string> keys;
@@ -132,6 +133,7 @@ Settings loadSettings(const fs::path& installDirectory, const UserDirectories& u
     s.disketteConfigured = !keys[kDisketteKey].empty();
     s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
                                                 : resolved(settingsDirectory, keys[kDisketteKey]);
+    s.printPreview = keys[kPrintPreviewKey] != "no";
     if (perUser) {
         // The user's folders are made on the first start; a folder the organiser named is not.
         fs::create_directories(settingsDirectory, ec);

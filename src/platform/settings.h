@@ -20,6 +20,7 @@ struct Settings {
     std::string dataDirectory;        // where the tournament files live
     std::string disketteDirectory;    // the directory that stands for drive A:
     bool disketteConfigured = false;  // false: the folder "diskette" of whatever data directory
+    bool printPreview = true;         // the print preview before the print dialog
 };
 
 // The user's base directories as the XDG rules give them: $XDG_CONFIG_HOME or ~/.config, and
