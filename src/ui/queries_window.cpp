@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -34,6 +35,9 @@ QueriesWindow::QueriesWindow(MainWindow& main)
     setBorder(Border::Fixed);
     setBackground(this, formColor(0xC0C0C0));
     list_->setFont(fixedFont(9.75));
+    // Wide enough for the cross table of the reliable rounds without scrolling.
+    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(44, QLatin1Char('0'))) +
+                           list_->verticalScrollBar()->sizeHint().width());
     whoMetWho_->setChecked(true);
     playerBox_->setMaxLength(3);
     playerBox_->setFixedWidth(48);

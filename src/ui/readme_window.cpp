@@ -21,10 +21,11 @@ ReadMeWindow::ReadMeWindow(MainWindow& main)
     QPalette p = list_->palette();
     p.setColor(QPalette::Base, formColor(0xC0C0C0));
     list_->setPalette(p);
-    list_->setFont(fixedFont(8.25));
-    // The list keeps to the window's height less 550 twips as the window is resized.
+    list_->setFont(formFont(8.25));
+    // The list follows the window's height as it is resized. The form's 550 twips less than the
+    // window are its caption and borders, which the child window here draws around the form.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, twips(550));
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
 }
 
