@@ -407,10 +407,11 @@ Courier 10, so that the columns line up. Each page starts with the
 organiser's name (OrganiserName in swissdraw.ini), the time of printing and
 the page number.
 
-The print dialog chooses the printer; a printer in landscape is offered the
-page setup first. Choose "Print to File (PDF)" in the print dialog to get a
-PDF file instead of paper, and look at the pages in the print preview before
-they go to the printer. Cancel in any of the dialogs prints nothing.
+A printer set to landscape is offered the page setup next. Then the pages are
+shown in the print preview; its print button opens the print dialog, which
+chooses the printer, or "Print to File (PDF)" for a PDF file instead of
+paper. Closing the preview, or Cancel in any of the dialogs, prints nothing.
+With PrintPreview=no in swissdraw.ini the print dialog comes at once.
 
 swissdraw-cli print CODE REPORT writes the same pages as text, or as a PDF
 file with --pdf FILE.)~"},
