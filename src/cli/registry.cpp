@@ -9,6 +9,7 @@ Registry& buildRegistry(Registry& registry) {
     addDrawCommands(registry);
     addRegistrationCommands(registry);
     addDeskCommands(registry);
+    addPrintCommands(registry);
     return registry;
 }
 

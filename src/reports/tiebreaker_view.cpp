@@ -2,6 +2,7 @@
 
 #include "core/lifecycle.h"
 #include "model/typed_number.h"
+#include "reports/print_fields.h"
 
 namespace swissdraw {
 namespace {
@@ -10,7 +11,7 @@ constexpr int kColumns = 8;
 
 // A ratio times 100 in the "fixed" format, or 0 when nothing was played.
 std::string ratioCell(double ratio, int divisor) {
-    return divisor == 0 ? "0" : fixedFormat(ratio * 100);
+    return divisor == 0 ? "0" : twoDecimals(ratio * 100);
 }
 
 std::vector<std::string> figureRow(const Tournament& t, int player) {
@@ -124,9 +125,9 @@ std::optional<Grid> explainTiebreakers(const Tournament& t, Host& host, const st
     std::vector<std::string> sums(kColumns);
     sums[0] = std::to_string(player);
     sums[1] = "** Tiebreakers ** ";
-    sums[4] = fixedFormat(matchRatios * 100);
+    sums[4] = twoDecimals(matchRatios * 100);
     sums[6] = std::to_string(own.duelsWon);
-    sums[7] = fixedFormat(duelRatios * 100);
+    sums[7] = twoDecimals(duelRatios * 100);
     grid.rows.push_back(std::move(sums));
     return grid;
 }

@@ -1,21 +1,11 @@
 #include "ui/grid_fill.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 #include "ui/form_style.h"
 #include "ui/qt_text.h"
 
 namespace swissdraw::ui {
-
-void prepareGrid(QTableWidget* table) {
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFont(formFont(8));
-    table->verticalHeader()->setDefaultSectionSize(18);
-}
 
 void fillGrid(QTableWidget* table, const Grid& grid, const std::vector<int>& columnTwips,
               const std::function<bool(int column)>& centred) {

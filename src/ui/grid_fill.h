@@ -14,7 +14,5 @@ namespace swissdraw::ui {
 // `centred(column)` says which columns are centred; the others are left-aligned.
 void fillGrid(QTableWidget* table, const Grid& grid, const std::vector<int>& columnTwips,
               const std::function<bool(int column)>& centred);
-// A grid control as the forms have it: no headers of its own, not editable, no selection.
-void prepareGrid(QTableWidget* table);
 
 }  // namespace swissdraw::ui

@@ -10,7 +10,7 @@
 #include "reports/standings_view.h"
 #include "standings/standings.h"
 #include "ui/form_style.h"
-#include "ui/grid_fill.h"
+#include "ui/grid_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_commands.h"
@@ -30,7 +30,7 @@ StandingsWindow::StandingsWindow(MainWindow& main)
     setFormSize(t().setup.pointConversion ? 6300 : 5100, 5400);
     setBorder(Border::SizableNoMaximise);
     setBackground(this, formColor(0xC0C0C0));
-    prepareGrid(grid_);
+    setUpListGrid(grid_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
     layout->addWidget(updateButton_, 0, Qt::AlignLeft);

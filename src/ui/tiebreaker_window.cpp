@@ -11,6 +11,7 @@
 #include "reports/tiebreaker_view.h"
 #include "ui/form_style.h"
 #include "ui/grid_fill.h"
+#include "ui/grid_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_commands.h"
@@ -34,7 +35,7 @@ TiebreakerWindow::TiebreakerWindow(MainWindow& main)
     setFormSize(9300, 6435);
     setBorder(Border::SizableNoMaximise);
     explanation_->setWordWrap(true);
-    prepareGrid(grid_);
+    setUpListGrid(grid_);
     playerBox_->setMaxLength(3);
     playerBox_->setFixedWidth(48);
     name_->setMinimumWidth(twips(2400));

@@ -19,6 +19,9 @@ void addWindowCommands(MainWindow& main) {
     addQueriesCommands(main);
     addReadMeCommands(main);
     addDisketteCopyCommands(main);
+    addStandingsPrintCommand(main);
+    addPlayerListCommands(main);
+    addMatchProgramCommands(main);
 }
 
 }  // namespace swissdraw::ui

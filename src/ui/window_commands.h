@@ -21,5 +21,8 @@ void addTiebreakerCommands(MainWindow& main);
 void addQueriesCommands(MainWindow& main);
 void addReadMeCommands(MainWindow& main);
 void addDisketteCopyCommands(MainWindow& main);
+void addStandingsPrintCommand(MainWindow& main);
+void addPlayerListCommands(MainWindow& main);
+void addMatchProgramCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

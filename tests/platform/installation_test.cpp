@@ -135,6 +135,15 @@ TEST(Settings, UserDirectoriesFollowTheXdgVariables) {
     restore("XDG_DATA_HOME", oldData);
 }
 
+TEST(Settings, ThePrintPreviewIsShownUnlessTheFileSaysNo) {
+    TempDir dir;
+    EXPECT_TRUE(loadSettings(dir.path()).printPreview);
+    writeFileBytes(dir / kSettingsFileName, "PrintPreview=no\n");
+    EXPECT_FALSE(loadSettings(dir.path()).printPreview);
+    writeFileBytes(dir / kSettingsFileName, "PrintPreview=yes\n");
+    EXPECT_TRUE(loadSettings(dir.path()).printPreview);
+}
+
 TEST(InstanceLock, OneHolderPerDataDirectory) {
     TempDir dir, other;
     InstanceLock first, second, elsewhere;
