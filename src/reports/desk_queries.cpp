@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/lifecycle.h"
 #include "model/text.h"
 #include "model/typed_number.h"
+#include "reports/view_guard.h"
 
 namespace swissdraw {
 namespace {
@@ -20,15 +20,7 @@ constexpr int kCrossTablePlayers[] = {25,  50,  100, 150, 200, 300, 400,
 }  // namespace
 
 bool openQueries(const Tournament& t, Host& host) {
-    if (!t.tournamentLoaded) {
-        host.plain({kNoActiveTournament});
-        return false;
-    }
-    if (t.playerCount() == 0) {
-        host.plain({kNoPlayersEnrolled});
-        return false;
-    }
-    return true;
+    return loadedWithPlayers(t, host, kQueriesNoPlayers);
 }
 
 Query queryOnActivation(const Tournament& t) {

@@ -12,7 +12,7 @@
 
 namespace swissdraw {
 
-inline constexpr const char* kNoPlayersEnrolled = "No players have been enrolled yet";
+inline constexpr const char* kQueriesNoPlayers = "No players have been enrolled yet";
 inline constexpr const char* kQueriesCaption = "Queries";
 inline constexpr const char* kEnterPlayerNo = " Enter player no.";
 
