@@ -183,6 +183,9 @@ void advanceWinners(PlayoffBracket& b) {
             }
             const int upperPlayer = b.at(2 * k - 1, playerColumn(r));
             const int lowerPlayer = b.at(2 * k, playerColumn(r));
+            if (upperPlayer == 0 || lowerPlayer == 0) {
+                continue;  // a result kept on a row whose player no longer follows moves nobody
+            }
             const int winner = top > bottom ? upperPlayer : lowerPlayer;
             const int loser = top > bottom ? lowerPlayer : upperPlayer;
             b.at(k, playerColumn(r + 1)) = winner;

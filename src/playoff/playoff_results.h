@@ -45,7 +45,7 @@ PlayoffEntryReply enterPlayoffResult(const Tournament& t, Host& host, PlayoffRes
 
 // Winners into the next round and the semifinal losers into the match for 3rd and 4th place,
 // recomputed from round 1 on: a player no longer following from the results is cleared. Results
-// stored for later rounds stay in their cells.
+// stored for later rounds stay in their cells; a match that lacks one of its players moves nobody.
 void advanceWinners(PlayoffBracket& b);
 
 // The playoff list: each match with its result and players, a separator of `separatorWidth`
