@@ -164,14 +164,14 @@ void startTournament(Tournament& t, Host& host) {
     if (t.playerCount() > 0) {
         calculateStandings(t);
     }
-    if (t.setup.sanctioned == 0) {
+    if (!t.setup.sanctioned) {
         t.menus.viewSanctionedMasterList = false;
         t.menus.viewSanctionedReport = false;
         t.menus.saveSanctionedReports = false;
         t.menus.printSanctionedMasterList = false;
         t.menus.printSanctionedReport = false;
     }
-    if (t.setup.ratingAdjusting == 0) {
+    if (!t.setup.ratingAdjusting) {
         t.menus.saveRankingResults = false;
     } else {
         t.guestRating = kGuestRating;

@@ -100,7 +100,6 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
         } else {
             calculateStandings(t);  // the draw has consumed the standings order
         }
-        t.matchWinSort = false;
         busy.reset();
         host.beep();
         shown.clearStatus();
@@ -126,9 +125,8 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
     // With too few active players the draw refuses without recalculating, so the standings are
     // not reordered by matches won for it: they would stay that way.
     if (choices.matchWin && t.activeCount >= minimumPlayers(t)) {
-        t.matchWinSort = true;
         Hourglass busy(host);
-        calculateStandings(t);  // orders by matches won, then clears the flag
+        calculateStandings(t, StandingsOrder::MatchesWon);
     }
     return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables}, view);
 }
@@ -169,8 +167,8 @@ bool prepareRedraw(Tournament& t, Host& host) {
 }
 
 OfferedOptions offeredOptions(const Tournament& t) {
-    return {t.roundsCompleted == 0 && t.setup.ratingAdjusting == 1,
-            t.roundsCompleted > 0 && t.setup.pointConversion == 1};
+    return {t.roundsCompleted == 0 && t.setup.ratingAdjusting,
+            t.roundsCompleted > 0 && t.setup.pointConversion};
 }
 
 DrawWindowState startDraw(Tournament& t, Host& host) {

@@ -148,7 +148,7 @@ int positionOf(const Tournament& t, int player) {
 DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& result) {
     Tournament& t = w.t;
     const bool firstRound = w.round == 1;
-    const bool split = firstRound && t.setup.ratingAdjusting == 1 && !options.forcedRandom;
+    const bool split = firstRound && t.setup.ratingAdjusting && !options.forcedRandom;
     result.method = !firstRound ? DrawMethod::ClassicSwiss
                                 : (split ? DrawMethod::SplitMethod : DrawMethod::RandomDraw);
 

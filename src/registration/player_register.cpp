@@ -67,7 +67,7 @@ int preRegistrationWithNumber(const Tournament& t, const std::string& number) {
 }
 
 int ratingOf(const Tournament& t, const std::string& ratingText) {
-    return t.setup.ratingAdjusting == 1 ? wholeNumber(ratingText).value_or(0) : 0;
+    return t.setup.ratingAdjusting ? wholeNumber(ratingText).value_or(0) : 0;
 }
 
 int playerFileLines(Host& host, const Tournament& t) {
@@ -142,7 +142,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         return r;
     }
 
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
         if (const int p = activePlayerWithNumber(t, e.number)) {
             showDuplicateOfPlayer(t, host, e.number, p);
@@ -152,7 +152,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         }
     }
     const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
-    const int rating = t.setup.ratingAdjusting == 1 ? t.guestRating : 0;
+    const int rating = t.setup.ratingAdjusting ? t.guestRating : 0;
     const int late = addPlayer(t, e.name, number, rating, 0);
 
     bool paired = false;
@@ -255,7 +255,7 @@ InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
     if (e.name.size() < 2) {
         return InputProblem::NameTooShort;
     }
-    if (t.setup.sanctioned == 1) {
+    if (t.setup.sanctioned) {
         if (e.number.empty()) {
             return InputProblem::NumberMissing;
         }
@@ -263,7 +263,7 @@ InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
             return InputProblem::NumberNotOneOrTwo;
         }
     }
-    if (t.setup.ratingAdjusting == 1 && !wholeNumber(e.rating)) {
+    if (t.setup.ratingAdjusting && !wholeNumber(e.rating)) {
         return InputProblem::RatingNotNumeric;
     }
     return InputProblem::None;
@@ -282,7 +282,7 @@ RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& r
         return inputRefusal(problem);
     }
     const PlayerEntry e = boxed(raw);
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     const std::string& system = t.setup.numberSystemName;
     if (sanctioned) {
         if (const int i = preRegistrationWithNumber(t, e.number)) {
@@ -348,7 +348,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         return refused();
     }
     const PreRegistration pre = t.preRegistrations[index];
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     const std::string number = trim(pre.sanctionNumber);
     if (sanctioned && allDigits(number) && number.size() > 4 && t.playerCount() > 0) {
         if (const int p = activePlayerWithNumber(t, number)) {
@@ -365,7 +365,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         }
     }
     const std::string sanction = sanctioned ? sanctionNumberAtEnrolment(t.setup, number) : "";
-    const bool rated = t.setup.ratingAdjusting == 1;
+    const bool rated = t.setup.ratingAdjusting;
     const int rating = rated ? (pre.rating == 0 ? t.guestRating : pre.rating) : 0;
     const int player = addPlayer(t, trim(pre.name), sanction, rating, rated ? pre.sysId : 0);
     ++t.activeCount;
@@ -402,7 +402,7 @@ RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bo
     if (t.roundsCompleted == 0 && t.currentRound == 1) {
         return lateEnrolment(t, host, e);
     }
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
         if (const int p = activePlayerWithNumber(t, e.number)) {
             showDuplicateOfPlayer(t, host, e.number, p);
@@ -437,7 +437,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
         return inputRefusal(InputProblem::NoSuchPlayer);
     }
     const PlayerEntry e = boxed(raw);
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned) {
         if (const int other = activePlayerWithNumber(t, e.number, n)) {
             host.beep();
@@ -453,7 +453,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
     if (sanctioned) {
         p.sanctionNumber = sanctionNumberFromText(t.setup, e.number);
     }
-    if (t.setup.ratingAdjusting == 1) {
+    if (t.setup.ratingAdjusting) {
         if (p.sysId == 0) {
             p.rating = ratingOf(t, e.rating);
         }
