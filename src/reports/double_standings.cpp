@@ -24,7 +24,7 @@ std::string keyRatio(long long scaled) {
 }
 
 bool conversion(const Tournament& t) {
-    return t.setup.pointConversion == 1;
+    return t.setup.pointConversion;
 }
 
 const std::string& nameOf(const Tournament& t, int player) {

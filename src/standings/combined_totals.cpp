@@ -118,7 +118,7 @@ std::optional<CombinedTotals> calculateCombinedTotals(const Tournament& t, Host&
         }
     }
     const int players = std::min(t.playerCount(), kMaxPlayers);
-    c.layout.pointConversion = t.setup.pointConversion == 1;
+    c.layout.pointConversion = t.setup.pointConversion;
     const std::vector<KeyField> fields = keyFields(c.layout.pointConversion);
     for (const KeyField& f : fields) {
         int width = f.width;
