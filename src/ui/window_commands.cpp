@@ -15,6 +15,8 @@ void addWindowCommands(MainWindow& main) {
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
     addStandingsCommands(main);
+    addPlayoffCommands(main);
+    addDoubleStandingsCommands(main);
 }
 
 }  // namespace swissdraw::ui

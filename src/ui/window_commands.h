@@ -17,5 +17,7 @@ void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
+void addPlayoffCommands(MainWindow& main);
+void addDoubleStandingsCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui
