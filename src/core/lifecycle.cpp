@@ -46,10 +46,7 @@ std::vector<std::string> listTournaments(Host& host) {
         return {kNoFiles};
     }
     // The listing is in name order as the desktop shows it: letters compared without case.
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a), lb = lower(b);
-        return la != lb ? la < lb : a < b;
-    });
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
     std::vector<std::string> entries;
     for (const auto& name : names) {
         if (name.size() < 8 || lower(name.substr(4, 4)) != "fast") {

@@ -4,7 +4,7 @@
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
 #include "model/numeric_text.h"
-#include "model/round_clearing.h"
+#include "model/round_program.h"
 #include "model/text.h"
 #include "standings/standings.h"
 
@@ -77,7 +77,7 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
         host.ask({"You can not change the scoring system now"}, Buttons::Ok, Icon::Exclamation, "");
         return Guard::Refused;
     }
-    if (t.currentRound == 1 && roundHasResults(t, 1)) {
+    if (t.currentRound == 1 && RoundProgramView(t, 1).hasResults()) {
         host.beep();
         const Answer a =
             host.ask({"Match results have been entered for round 1",
@@ -89,7 +89,7 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
         }
         {
             Hourglass busy(host);
-            clearRoundResults(t, 1);
+            RoundProgram(t, 1).clearResults();
             flip();
             outcome.roundOneResultsDeleted = true;
             writeSetupFile(t, host);
@@ -360,7 +360,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
             form[SetupField::Rounds] = str(s.rounds);
             wanted = s.rounds;
         } else {
-            clearRound(t, round);
+            RoundProgram(t, round).clear();
             host.plain({"Match program for round " + str(round) + " has been deleted"});
             updateRounds(t, host);
         }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/tournament_files.h"
+#include "model/round_program.h"
+#include "pairing/round_guards.h"
 #include "standings/standings.h"
 
 namespace swissdraw {
@@ -24,35 +26,10 @@ std::vector<std::string> failureLines(const Tournament& t, DrawFailure failure) 
     }
 }
 
-bool currentRoundHasResults(const Tournament& t) {
-    const int round = t.currentRound;
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
-        return false;
-    }
-    const int last = std::min(t.playerCount() / 2, t.tableCapacity());
-    for (int table = 1; table <= last; ++table) {
-        const TableEntry& e = t.table(round, table);
-        if (e.inUse() && (e.playerOneResult > 0 || e.playerTwoResult > 0 || e.duelsDrawn > 0)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A recalculation the user waits for shows the hourglass.
 void recalculateBusy(Tournament& t, Host& host) {
     Hourglass busy(host);
     calculateStandings(t);
-}
-
-void deleteRound(Tournament& t, int round) {
-    const int last = std::min(t.playerCount() / 2, t.tableCapacity());
-    for (int table = 1; table <= last; ++table) {
-        t.table(round, table) = {};
-    }
-    for (int p = 1; p <= t.playerCapacity(); ++p) {
-        t.scheduleOf(round, p) = {};
-    }
 }
 
 }  // namespace
@@ -144,7 +121,7 @@ bool prepareRedraw(Tournament& t, Host& host) {
             return false;
         }
         recalculateBusy(t, host);
-        deleteRound(t, round);
+        RoundProgram(t, round).clear();
         updateRounds(t, host);
         t.currentRound = t.roundsCompleted;
         host.ask({"OK. The match program for round " + std::to_string(t.roundsCompleted + 1) +

@@ -6,7 +6,7 @@
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
 #include "model/numeric_text.h"
-#include "model/round_clearing.h"
+#include "model/round_program.h"
 #include "model/text.h"
 #include "registration/register_lines.h"
 #include "registration/sanction_numbers.h"
@@ -129,7 +129,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         return r;
     }
     if (choice == "1") {
-        clearRound(t, 1);
+        RoundProgram(t, 1).clear();
         t.currentRound = 0;
         // The cleared round is stored too, so no later recount finds the old draw again.
         writeMatchProgramFile(t, host);
@@ -157,30 +157,17 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
 
     bool paired = false;
     if (odd) {
-        int byePlayer = 0;
-        for (int p = 1; p < late && p <= t.playerCapacity(); ++p) {
-            if (t.scheduleOf(1, p).opponent == kByeOpponent) {
-                byePlayer = p;
-                break;
-            }
-        }
-        int table = 0;
-        for (int k = 1; k <= t.tableCapacity(); ++k) {
-            if (t.table(1, k).tableNumber == 0) {
-                table = k;
-                break;
-            }
-        }
-        if (byePlayer > 0 && table > 0) {
-            t.scheduleOf(1, byePlayer) = {late, 0};
-            t.scheduleOf(1, late) = {byePlayer, 0};
-            t.table(1, table) = {table, byePlayer, late, 0, 0, 0};
+        RoundProgram roundOne(t, 1);
+        const int byePlayer = roundOne.byePlayer();
+        const int table = roundOne.firstFreeTable();
+        if (byePlayer > 0 && byePlayer != late && table > 0) {
+            roundOne.pair(table, byePlayer, late);
             writeMatchProgramFile(t, host);
             paired = true;
         }
     }
     if (!paired) {
-        t.scheduleOf(1, late) = {kByeOpponent, t.setup.byePoints};
+        RoundProgram(t, 1).bye(late);
     }
     ++t.activeCount;
     writePlayerFile(t, host);
@@ -490,7 +477,7 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
         if (a != Answer::Ok) {
             return refusedClearing(BoxClearing::All);
         }
-        clearRound(t, t.currentRound);
+        RoundProgram(t, t.currentRound).clear();
         updateRounds(t, host);
     }
     --t.activeCount;
@@ -543,7 +530,7 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         ++t.activeCount;
         --t.setup.deletedCount;
         if (t.currentRound == 1) {
-            clearRound(t, 1);
+            RoundProgram(t, 1).clear();
             updateRounds(t, host);
             host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
         } else {
@@ -556,7 +543,7 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         host.plain({"OK, re-entry implemented"});
     } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
         const int round = t.currentRound;
-        clearRound(t, round);
+        RoundProgram(t, round).clear();
         updateRounds(t, host);
         host.plain({"OK, re-entry implemented",
                     "Match program for round " + str(round) + " has been deleted"});

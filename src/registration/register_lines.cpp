@@ -61,9 +61,7 @@ std::vector<std::string> playerLines(const Tournament& t) {
 
 bool preRegistrationBefore(const Tournament& t, const PreRegistration& a,
                            const PreRegistration& b) {
-    const std::string la = preRegistrationLine(t, a), lb = preRegistrationLine(t, b);
-    const std::string ka = lower(la), kb = lower(lb);
-    return ka != kb ? ka < kb : la < lb;
+    return lessIgnoringCase(preRegistrationLine(t, a), preRegistrationLine(t, b));
 }
 
 void sortPreRegistrations(Tournament& t) {
