@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/text.h"
+#include "reports/paged_report.h"
 
 namespace swissdraw {
 namespace {
@@ -145,6 +146,24 @@ std::vector<std::string> doubleStandingsLines(const Tournament& t, const Combine
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+bool printDoubleStandings(const Tournament& t, Host& host) {
+    const auto combined = calculateCombinedTotals(t, host);
+    if (!combined || combined->ranking.ascending().empty()) {
+        return false;
+    }
+    PageLayout layout;
+    layout.headingBlock = doubleStandingsPageTop(t);
+    auto report = PagedReport::start(host, t, std::move(layout));
+    if (!report) {
+        return false;
+    }
+    for (const auto& line : doubleStandingsLines(t, *combined)) {
+        report->line(line);
+    }
+    report->end();
+    return true;
 }
 
 }  // namespace swissdraw

@@ -84,6 +84,11 @@ void addDoubleStandingsCommands(MainWindow& main) {
             [&main] { return new DoubleStandingsWindow(main); });
         window->showGrid(doubleStandingsGrid(main.tournament(), *combined));
     });
+    main.setCommand(QStringLiteral("printDoubleStandings"), [&main] {
+        if (openDoubleStandings(main.tournament(), main.host())) {
+            printDoubleStandings(main.tournament(), main.host());
+        }
+    });
 }
 
 }  // namespace swissdraw::ui

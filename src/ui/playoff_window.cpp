@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "playoff/playoff_seeding.h"
+#include "reports/bracket_print.h"
 #include "ui/form_style.h"
 #include "ui/main_window.h"
 #include "ui/playoff_results_window.h"
@@ -57,7 +58,7 @@ PlayoffWindow::PlayoffWindow(MainWindow& main)
 
     setDefaultButton(showButton_);
     connect(showButton_, &QPushButton::clicked, this, &PlayoffWindow::showPairing);
-    connect(printButton_, &QPushButton::clicked, this, &PlayoffWindow::printBracket);
+    connect(printButton_, &QPushButton::clicked, this, &PlayoffWindow::printPairing);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
     connect(resultsButton_, &QPushButton::clicked, this, &PlayoffWindow::enterResults);
 }
@@ -85,8 +86,8 @@ void PlayoffWindow::showPairing() {
     focusSize();
 }
 
-void PlayoffWindow::printBracket() {
-    // The bracket print comes with the print job.
+void PlayoffWindow::printPairing() {
+    printBracket(t(), host());
     focusSize();
 }
 

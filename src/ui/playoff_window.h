@@ -20,7 +20,7 @@ class PlayoffWindow : public FormWindow {
 
   private:
     void showPairing();
-    void printBracket();
+    void printPairing();
     void enterResults();
     void focusSize();
 
