@@ -4,6 +4,7 @@
 // tournament.
 
 #include <QAction>
+#include <QTableWidget>
 
 #include "core/tournament_files.h"
 #include "model/playoff_bracket.h"
@@ -18,15 +19,22 @@ class PlayoffWindowsTest : public QObject {
 
     std::unique_ptr<Desk> desk;
 
-    // Y143 with 8 players P1..P8 and its one round complete: 1, 3, 5 and 7 won.
-    void writeFinishedTournament() {
+    // A tournament of 8 players P1..P8 with its one round complete: 1, 3, 5 and 7 won (in the
+    // second tournament of a double tournament 2, 4, 6 and 8).
+    static void writeFinishedTournament(Desk& on, const std::string& code = "Y143",
+                                        const std::string& partner = "Y143", int number = 0) {
         Tournament t = test::loadedTournament(8);
+        t.tournamentCode = code;
+        t.partnerCode = partner;
+        t.activeTournament = number;
+        setFileNames(t);
         t.setup.rounds = 1;
         test::drawInOrder(t, 1);
         for (int table = 1; table <= 4; ++table) {
-            test::setResult(t, 1, table, 6, 3, 6, 3);
+            const int winner = number == 2 ? 3 : 6;
+            test::setResult(t, 1, table, winner, 9 - winner, winner, 9 - winner);
         }
-        test::ScriptedHost host(desk->dir.path());
+        test::ScriptedHost host(on.dir.path());
         QVERIFY(writeSetupFile(t, host));
         QVERIFY(writePlayerFile(t, host));
         updateRounds(t, host);
@@ -51,7 +59,7 @@ class PlayoffWindowsTest : public QObject {
   private slots:
     void initTestCase() {
         desk = std::make_unique<Desk>();
-        writeFinishedTournament();
+        writeFinishedTournament(*desk);
         desk->window->showSelection();
         desk->clickTournament(QStringLiteral("Y143"));
         QVERIFY(desk->tournament.tournamentLoaded);
@@ -104,6 +112,15 @@ class PlayoffWindowsTest : public QObject {
         QVERIFY(desk->host.texts().size() == 1u);  // the earlier message only
     }
 
+    void printButtonPrintsTheBracket() {
+        desk->click("frmPlayoff", "Command2");
+        QCOMPARE(desk->host.printed.size(), size_t(1));
+        const Page& page = desk->host.printed[0][0];
+        QCOMPARE(page.size(), size_t(8 + 8 + 11));
+        QVERIFY(page[16].find("________") == 37);
+        QVERIFY(desk->box("frmPlayoff", "Text1")->hasFocus());
+    }
+
     void resultsMoveTheWinnersOn() {
         desk->click("frmPlayoff", "Command4");
         QVERIFY(!desk->form("frmPlayoff"));
@@ -141,6 +158,45 @@ class PlayoffWindowsTest : public QObject {
         QCOMPARE(stored.at(1, 3), 0);
         QCOMPARE(stored.at(2, 3), 2);
         QCOMPARE(stored.at(1, 5), stored.at(2, 2));
+    }
+
+    void doubleStandingsWindowAndPrint() {
+        Desk two;
+        writeFinishedTournament(two, "D222", "L118", 0);
+        writeFinishedTournament(two, "L118", "D222", 2);
+        two.window->showSelection();
+        two.clickTournament(QStringLiteral("L118"));
+        QVERIFY(two.tournament.tournamentLoaded);
+        QVERIFY(two.window->command(QStringLiteral("viewDoubleStandings"))->isEnabled());
+        two.menu("viewDoubleStandings");
+        ui::FormWindow* window = two.form("frmDouble");
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Combined standings for tournaments D222 and L118 at 10:15:30"));
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid1"));
+        QVERIFY(grid);
+        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->rowCount(), 2 + 8);
+        QCOMPARE(grid->item(0, 7)->text(), QStringLiteral("Total"));
+        QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(grid->item(2, 7)->text(), QStringLiteral("9"));  // 6 and 3
+
+        two.menu("printDoubleStandings");
+        QCOMPARE(two.host.printed.size(), size_t(1));
+        QCOMPARE(two.host.printed[0][0][3],
+                 std::string("      Total standings for tournaments D222 and L118 after round 1"));
+
+        // The playoff of the second tournament is seeded on the combined ranking.
+        two.menu("performPlayoffPairing");
+        QCOMPARE(two.host.lastText(), std::string("This playoff pairing is based on the / total "
+                                                  "standings of the double tournament"));
+        two.type("frmPlayoff", "Text1", QStringLiteral("4"));
+        two.pressEnter("frmPlayoff", "Text1");
+        QListWidget* list = two.list("frmPlayoff", "List1");
+        QCOMPARE(list->count(), 7);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("   1(") +
+                                            grid->item(2, 1)->text().rightJustified(3) +
+                                            QStringLiteral(") ") + grid->item(2, 2)->text());
     }
 };
 
