@@ -160,6 +160,20 @@ class PlayoffWindowsTest : public QObject {
         QCOMPARE(stored.at(1, 5), stored.at(2, 2));
     }
 
+    void damagedPairingFileLeadsBackToTheSeeding() {
+        desk->window->closeForm(QStringLiteral("playoff2"));
+        desk->window->closeForm(QStringLiteral("frmPlayoff"));
+        test::writeFileBytes(desk->dir / "Y143elim.dat", "8\r\n1\r\ngarbage\r\n");
+        desk->host.clear();
+        desk->menu("editResultsPlayoff");
+        QTRY_VERIFY(desk->form("frmPlayoff"));
+        QVERIFY(!desk->form("playoff2"));
+        QCOMPARE(desk->host.texts().size(), size_t(1));
+        QVERIFY(desk->host.lastText().find("Y143elim.dat: line 3: not a whole number") !=
+                std::string::npos);
+        QCOMPARE(desk->host.beeps, 1);
+    }
+
     void doubleStandingsWindowAndPrint() {
         Desk two;
         writeFinishedTournament(two, "D222", "L118", 0);
