@@ -1,5 +1,7 @@
 #include "model/playoff_bracket.h"
 
+#include <algorithm>
+
 #include "model/csv_reader.h"
 #include "model/csv_writer.h"
 
@@ -79,6 +81,34 @@ std::string checkCell(const PlayoffBracket& b, const PlayoffBracket& layout, int
     return {};
 }
 
+// Round 1 seeds a different player on every row; every later player is one of them.
+std::string checkPlayers(const PlayoffBracket& b) {
+    std::vector<int> seeded;
+    for (int row = 1; row <= b.size; ++row) {
+        const int p = b.at(row, playerColumn(1));
+        const int line = 1 + (row - 1) * kBracketColumns + playerColumn(1);
+        if (p == 0) {
+            return "line " + std::to_string(line) + ": no player on row " + std::to_string(row) +
+                   " of round 1";
+        }
+        if (std::find(seeded.begin(), seeded.end(), p) != seeded.end()) {
+            return "line " + std::to_string(line) + ": player " + std::to_string(p) +
+                   " seeded twice";
+        }
+        seeded.push_back(p);
+    }
+    for (int r = 2; r <= b.rounds(); ++r) {
+        for (int row = 1; row <= rowsInRound(b, r); ++row) {
+            const int p = b.at(row, playerColumn(r));
+            if (p != 0 && std::find(seeded.begin(), seeded.end(), p) == seeded.end()) {
+                return "line " + std::to_string(1 + (row - 1) * kBracketColumns + playerColumn(r)) +
+                       ": player " + std::to_string(p) + " is not in the playoff";
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool parsePlayoffFile(std::string_view bytes, int playerCount, PlayoffBracket& out,
@@ -109,6 +139,11 @@ bool parsePlayoffFile(std::string_view bytes, int playerCount, PlayoffBracket& o
     }
     if (!reader.onlyBlanksLeft()) {
         error = "more than 193 lines";
+        return false;
+    }
+    const std::string wrong = checkPlayers(b);
+    if (!wrong.empty()) {
+        error = wrong;
         return false;
     }
     out = b;

@@ -233,7 +233,11 @@ TEST(PlayoffFile, DamagedOrMissingIsReportedAndNeverTrusted) {
         std::string bytes;
         std::string problem;  // part of the message
     };
-    const std::string good = formatPlayoffFile(emptyBracket(8));
+    PlayoffBracket seeded = emptyBracket(8);
+    for (int row = 1; row <= 8; ++row) {
+        seeded.at(row, playerColumn(1)) = 100 + row;
+    }
+    const std::string good = formatPlayoffFile(seeded);
     auto withLine = [&](int line, const std::string& value) {
         std::string bytes;
         size_t at = 0;
@@ -253,6 +257,9 @@ TEST(PlayoffFile, DamagedOrMissingIsReportedAndNeverTrusted) {
         {"MatchNumber", withLine(1 + 4, "3"), "match number 3"},
         {"OutsideTheRounds", withLine(1 + 12 * 9 + 5, "101"), "outside the rounds"},
         {"TooLong", good + "7\r\n", "more than 193 lines"},
+        {"NobodySeeded", withLine(1 + 2, "0"), "line 3: no player on row 1 of round 1"},
+        {"SeededTwice", withLine(1 + 12 + 2, "101"), "line 15: player 101 seeded twice"},
+        {"StrangerLater", withLine(1 + 5, "110"), "line 6: player 110 is not in the playoff"},
     };
     for (const Case& c : cases) {
         PlayoffDesk desk;
