@@ -1,6 +1,8 @@
 #include "ui/double_standings_window.h"
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,9 +66,17 @@ void DoubleStandingsWindow::showGrid(const Grid& grid) {
         }
     }
     // The given widths, or what the texts need where this face is wider.
+    int gridWidth = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < columns; ++c) {
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(twips(columnTwips(c)), grid_->columnWidth(c)));
+        gridWidth += grid_->columnWidth(c);
+    }
+    // The window grows to show every column where those widths add up to more than it has.
+    QMdiSubWindow* sub = subWindow();
+    const int missing = gridWidth - grid_->width();
+    if (sub && missing > 0 && !sub->isMaximized() && !sub->isMinimized()) {
+        sub->resize(sub->width() + missing, sub->height());
     }
 }
 
