@@ -1,12 +1,13 @@
-// playoff-seed, playoff-result, show CODE playoff, show CODE double-standings: "&Playoff
-// Pairing" with "&Show", "Results, &Playoff" with "&Enter", the playoff list and the combined
-// standings of a double tournament.
+// playoff-seed, playoff-result, show CODE playoff, show and print CODE double-standings, print
+// CODE bracket: "&Playoff Pairing" with "&Show", "Results, &Playoff" with "&Enter", the playoff
+// list, the combined standings of a double tournament and the bracket of the latest pairing.
 
 #include "cli/command.h"
 #include "core/playoff_files.h"
 #include "model/text.h"
 #include "playoff/playoff_results.h"
 #include "playoff/playoff_seeding.h"
+#include "reports/bracket_print.h"
 #include "reports/double_standings.h"
 
 namespace swissdraw::cli {
@@ -116,6 +117,29 @@ int showDoubleStandings(CliHost& host, Tournament& t, const std::vector<std::str
     return kDone;
 }
 
+int printBracketReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    if (!printBracket(t, host)) {
+        // The window abandons the print without a message.
+        host.printError("refused: zrbsepo.dat holds no playoff pairing of 4, 8 or 16 players");
+        return kRefused;
+    }
+    return kDone;
+}
+
+int printDoubleStandingsReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    if (!openDoubleStandings(t, host)) {
+        return kRefused;
+    }
+    const auto combined = calculateCombinedTotals(t, host);
+    if (!combined) {
+        return kRefused;
+    }
+    if (combined->ranking.ascending().empty()) {
+        return kDone;  // nobody has match points in both tournaments: nothing to print
+    }
+    return printDoubleStandings(t, host, *combined) ? kDone : kRefused;
+}
+
 }  // namespace
 
 void addPlayoffCommands(Registry& registry) {
@@ -124,6 +148,8 @@ void addPlayoffCommands(Registry& registry) {
         {"playoff-result", "playoff-result CODE MATCH UPPER LOWER", playoffResultCommand});
     registry.views.push_back({"playoff", showPlayoff});
     registry.views.push_back({"double-standings", showDoubleStandings});
+    registry.reports.push_back({"bracket", printBracketReport});
+    registry.reports.push_back({"double-standings", printDoubleStandingsReport});
 }
 
 }  // namespace swissdraw::cli

@@ -181,7 +181,7 @@ class MainWindowTest : public QObject {
         };
         QCOMPARE(tree, expected);
         // Commands whose windows come later are there and disabled.
-        for (const char* later : {"viewMasterList", "printStandings", "viewSummary",
+        for (const char* later : {"viewTiebreakers", "printCertificate", "viewSummary",
                                   "fileCopyToDiskette", "readMe0", "aboutLicense"}) {
             QVERIFY2(!desk.window->command(later)->isEnabled(), later);
         }
