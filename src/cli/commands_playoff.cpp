@@ -99,16 +99,26 @@ int showPlayoff(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     return kDone;
 }
 
-int showDoubleStandings(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+// The combined standings that show and print take: the menu commands' guard, then the totals.
+// Nothing when there is nothing to show; `status` then says whether the command was refused.
+std::optional<CombinedTotals> combinedStandings(CliHost& host, Tournament& t, int& status) {
+    status = kRefused;
     if (!openDoubleStandings(t, host)) {
-        return kRefused;
+        return std::nullopt;
     }
-    const auto combined = calculateCombinedTotals(t, host);
+    auto combined = calculateCombinedTotals(t, host);
+    if (combined && combined->ranking.ascending().empty()) {
+        status = kDone;  // nobody has match points in both tournaments: nothing more happens
+        return std::nullopt;
+    }
+    return combined;
+}
+
+int showDoubleStandings(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    int status = kDone;
+    const auto combined = combinedStandings(host, t, status);
     if (!combined) {
-        return kRefused;
-    }
-    if (combined->ranking.ascending().empty()) {
-        return kDone;
+        return status;
     }
     host.print(doubleStandingsCaption(t, host.currentTime()));
     for (const auto& row : doubleStandingsGrid(t, *combined).rows) {
@@ -127,15 +137,10 @@ int printBracketReport(CliHost& host, Tournament& t, const std::vector<std::stri
 }
 
 int printDoubleStandingsReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
-    if (!openDoubleStandings(t, host)) {
-        return kRefused;
-    }
-    const auto combined = calculateCombinedTotals(t, host);
+    int status = kDone;
+    const auto combined = combinedStandings(host, t, status);
     if (!combined) {
-        return kRefused;
-    }
-    if (combined->ranking.ascending().empty()) {
-        return kDone;  // nobody has match points in both tournaments: nothing to print
+        return status;
     }
     return printDoubleStandings(t, host, *combined) ? kDone : kRefused;
 }
