@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "host/random_source.h"
+#include "model/file_names.h"
 #include "model/tournament.h"
 #include "scoring/scoring.h"
 
@@ -47,6 +48,23 @@ class SilentHost : public Host {
     std::string dataDir_;
     std::string disketteDir_;
 };
+
+// The tournament B998 of `players` active players for `rounds` rounds, nothing drawn yet.
+inline Tournament benchTournament(int players, int rounds) {
+    Tournament t;
+    t.tournamentCode = "B998";
+    setFileNames(t);
+    t.setup.tournamentName = "Benchmark Open";
+    t.setup.rounds = rounds;
+    t.setup.maxRounds = rounds;
+    t.partnerCode = "B998";
+    t.playerLimit = players;
+    for (int p = 1; p <= players; ++p) {
+        t.players.push_back({p, "Player " + std::to_string(p), 1400 + p % 600, 0, p * 7, ""});
+    }
+    t.activeCount = players;
+    return t;
+}
 
 // A fresh directory under the system's temporary directory, with a diskette folder "a" in it.
 class Workspace {
