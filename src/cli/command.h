@@ -67,6 +67,7 @@ void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
 void addDeskCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
+void addPlayoffCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {

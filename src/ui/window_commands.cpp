@@ -22,6 +22,8 @@ void addWindowCommands(MainWindow& main) {
     addStandingsPrintCommand(main);
     addPlayerListCommands(main);
     addMatchProgramCommands(main);
+    addPlayoffCommands(main);
+    addDoubleStandingsCommands(main);
 }
 
 }  // namespace swissdraw::ui
