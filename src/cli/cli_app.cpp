@@ -137,7 +137,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         host.plain({kAlreadyRunning});
         return kRefused;
     }
-    Invocation inv{host, std::move(rest), command->usage};
+    Invocation inv{host, std::move(rest), command->usage, &lock};
     return command->run(inv);
 }
 

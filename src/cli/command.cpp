@@ -4,6 +4,7 @@
 
 #include "core/lifecycle.h"
 #include "model/text.h"
+#include "publish/site_folder.h"
 
 namespace swissdraw::cli {
 
@@ -77,7 +78,7 @@ int usageError(Invocation& inv, const std::string& why) {
 }
 
 int withTournament(CliHost& host, const std::string& code,
-                   const std::function<int(Tournament&)>& body) {
+                   const std::function<int(Tournament&)>& body, bool republish) {
     Tournament t;
     startUp(t);
     const std::string wanted = upper(utf8ToAnsi(code));
@@ -99,6 +100,8 @@ int withTournament(CliHost& host, const std::string& code,
     int status = body(t);
     if (!host.ended()) {
         if (!saveTournament(t, host)) {
+            status = kRefused;
+        } else if (republish && !republishAfterSave(t, host)) {
             status = kRefused;
         }
     }

@@ -16,6 +16,7 @@
 
 #include "cli/cli_host.h"
 #include "model/tournament.h"
+#include "platform/instance_lock.h"
 
 namespace swissdraw::cli {
 
@@ -27,6 +28,7 @@ struct Invocation {
     CliHost& host;
     std::vector<std::string> args;  // after the command's name, UTF-8 as typed
     std::string usage;              // the command's usage line
+    InstanceLock* lock = nullptr;   // the data directory's lock, held while the command runs
 };
 
 struct Command {
@@ -54,6 +56,7 @@ void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
+void addPublishCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {
@@ -83,10 +86,11 @@ std::optional<int> parseInt(const std::string& text);
 int usageError(Invocation& inv, const std::string& why);
 
 // Selects and starts tournament `code` as a click in the selection list does, runs `body`, then
-// leaves it as "E&xit Tournament" with No does (saved). Returns body's status, or kRefused when the
-// tournament could not be started, a file could not be saved or the program had to stop.
+// leaves it as "E&xit Tournament" with No does (saved) and, with `republish`, publishes to the
+// folder set for the tournament's pages. Returns body's status, or kRefused when the tournament
+// could not be started, a file could not be saved or the program had to stop.
 int withTournament(CliHost& host, const std::string& code,
-                   const std::function<int(Tournament&)>& body);
+                   const std::function<int(Tournament&)>& body, bool republish = true);
 
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);

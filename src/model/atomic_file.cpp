@@ -14,8 +14,8 @@ FileWriteResult failure(int error) {
     return {false, std::strerror(error)};
 }
 
-// Writes all of `bytes` to an open descriptor, then syncs it.
-int writeAllAndSync(int fd, std::string_view bytes) {
+// Writes all of `bytes` to an open descriptor, then syncs it when asked to.
+int writeAll(int fd, std::string_view bytes, bool sync) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -27,7 +27,7 @@ int writeAllAndSync(int fd, std::string_view bytes) {
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (sync && ::fsync(fd) != 0) {
         return errno;
     }
     return 0;
@@ -42,16 +42,15 @@ void syncDirectory(const std::filesystem::path& dir) {
     }
 }
 
-}  // namespace
-
-FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+FileWriteResult writeBesideAndRename(const std::filesystem::path& path, std::string_view bytes,
+                                     bool sync) {
     std::filesystem::path temp = path;
     temp += ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         return failure(errno);
     }
-    int error = writeAllAndSync(fd, bytes);
+    int error = writeAll(fd, bytes, sync);
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
@@ -62,8 +61,20 @@ FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::st
         ::unlink(temp.c_str());
         return failure(error);
     }
-    syncDirectory(path.parent_path());
+    if (sync) {
+        syncDirectory(path.parent_path());
+    }
     return {};
+}
+
+}  // namespace
+
+FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return writeBesideAndRename(path, bytes, true);
+}
+
+FileWriteResult replaceFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+    return writeBesideAndRename(path, bytes, false);
 }
 
 FileWriteResult appendLines(const std::filesystem::path& path, std::string_view lines) {
@@ -83,7 +94,7 @@ FileWriteResult appendLines(const std::filesystem::path& path, std::string_view 
     }
     bytes += lines;
     if (error == 0) {
-        error = writeAllAndSync(fd, bytes);
+        error = writeAll(fd, bytes, true);
         if (error != 0) {
             // Take a partly written line back off so the file stays as it was.
             if (::ftruncate(fd, oldSize) == 0) {

@@ -1,0 +1,111 @@
+#include "publish/site_folder.h"
+
+#include <fstream>
+
+#include "core/tournament_files.h"
+#include "model/file_names.h"
+#include "model/text.h"
+#include "publish/round_clock.h"
+
+namespace swissdraw {
+namespace {
+
+void reportFailure(Host& host, const std::string& what, const std::string& reason) {
+    host.ask({what, reason}, Buttons::Ok, Icon::Exclamation, "");
+}
+
+}  // namespace
+
+FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
+                               const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        return {false, ec.message()};
+    }
+    for (const SitePage& page : pages) {
+        FileWriteResult written = replaceFileWhole(dir / page.fileName, page.html);
+        if (!written.ok) {
+            written.reason = page.fileName + ": " + written.reason;
+            return written;
+        }
+    }
+    return {};
+}
+
+std::string roundClockLine(const Tournament& t, Host& host) {
+    const std::string name = roundClockFileName(t);
+    if (name.empty() || t.currentRound < 1) {
+        return "";
+    }
+    const auto clock = readRoundClock(dataPath(host, name));
+    if (!clock || clock->round != t.currentRound) {
+        return "";
+    }
+    const std::string round = "Round " + std::to_string(clock->round);
+    if (clock->paused) {
+        return round + ": the clock is stopped at " + clockCountdown(clock->secondsLeft) + " left";
+    }
+    return round + " ends at " + clockTimeOfDay(clock->endsAt);
+}
+
+bool publishTournament(const Tournament& t, Host& host, const std::string& dir) {
+    Hourglass hourglass(host);
+    SiteContext context;
+    context.publishedAt = host.currentDate() + " " + host.currentTime();
+    context.clockLine = roundClockLine(t, host);
+    const FileWriteResult written = writeSitePages(sitePages(t, context), dir);
+    if (!written.ok) {
+        reportFailure(host, "The pages could not be written to " + utf8ToAnsi(dir), written.reason);
+        return false;
+    }
+    return true;
+}
+
+std::string publishFolderFileName(const Tournament& t) {
+    return isTournamentCode(t.tournamentCode) ? upper(t.tournamentCode) + "web.txt" : "";
+}
+
+std::optional<std::string> publishFolder(const Tournament& t, Host& host) {
+    const std::string name = publishFolderFileName(t);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    std::ifstream in(dataPath(host, name), std::ios::binary);
+    std::string dir;
+    if (!in || !std::getline(in, dir) || dir.empty()) {
+        return std::nullopt;
+    }
+    return dir;
+}
+
+bool setPublishFolder(const Tournament& t, Host& host, const std::string& dir) {
+    const std::string name = publishFolderFileName(t);
+    if (name.empty()) {
+        return false;
+    }
+    if (publishFolder(t, host).value_or("") == dir) {
+        return true;
+    }
+    const std::string path = dataPath(host, name);
+    FileWriteResult written;
+    if (dir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        written = ec ? FileWriteResult{false, ec.message()} : FileWriteResult{};
+    } else {
+        written = replaceFileAtomically(path, dir + "\n");
+    }
+    if (!written.ok) {
+        reportFailure(host, "The file " + name + " could not be written", written.reason);
+        return false;
+    }
+    return true;
+}
+
+bool republishAfterSave(const Tournament& t, Host& host) {
+    const auto dir = publishFolder(t, host);
+    return !dir || publishTournament(t, host, *dir);
+}
+
+}  // namespace swissdraw
