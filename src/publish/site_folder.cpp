@@ -14,6 +14,18 @@ void reportFailure(Host& host, const std::string& what, const std::string& reaso
     host.ask({what, reason}, Buttons::Ok, Icon::Exclamation, "");
 }
 
+// True when the file holds these bytes already: a page that has not changed is not written again,
+// so a result rewrites only the few pages it changes.
+bool holdsAlready(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != bytes.size() || ec) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string held(bytes.size(), '\0');
+    return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == bytes;
+}
+
 }  // namespace
 
 FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
@@ -24,6 +36,9 @@ FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
         return {false, ec.message()};
     }
     for (const SitePage& page : pages) {
+        if (holdsAlready(dir / page.fileName, page.html)) {
+            continue;
+        }
         FileWriteResult written = replaceFileWhole(dir / page.fileName, page.html);
         if (!written.ok) {
             written.reason = page.fileName + ": " + written.reason;

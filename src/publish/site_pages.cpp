@@ -116,12 +116,14 @@ class PageWriter {
                 "<a href=\"" + roundPageName(round) + "\">Round " + std::to_string(round) + "</a>";
         }
         nav_ += "</nav>";
-        footer_ = "<footer>Published " + htmlText(context.publishedAt) + " by " +
-                  htmlText(kProgramTitle) + "</footer>";
+        footer_ = "<footer>" + htmlText(kProgramTitle) + "</footer>";
+        stampedFooter_ = "<footer>Published " + htmlText(context.publishedAt) + " by " +
+                         htmlText(kProgramTitle) + "</footer>";
     }
 
-    std::string page(const std::string& title, const std::string& body,
-                     const char* script = nullptr) const {
+    // Only the index says when it was published, and only it has the search box: the other
+    // pages stay as they were until what they show changes.
+    std::string page(const std::string& title, const std::string& body, bool index = false) const {
         std::string html;
         html.reserve(body.size() + 2600);
         html +=
@@ -139,10 +141,10 @@ class PageWriter {
         html += "</header>\n<main>";
         html += body;
         html += "</main>\n";
-        html += footer_;
-        if (script) {
+        html += index ? stampedFooter_ : footer_;
+        if (index) {
             html += "<script>";
-            html += script;
+            html += kSearchScript;
             html += "</script>";
         }
         html += "</body></html>\n";
@@ -161,6 +163,7 @@ class PageWriter {
     std::string tournamentName_;
     std::string nav_;
     std::string footer_;
+    std::string stampedFooter_;
 };
 
 std::string indexBody(const Tournament& t) {
@@ -323,7 +326,7 @@ std::vector<SitePage> sitePages(const Tournament& t, const SiteContext& context)
     const PageWriter writer(t, context);
     std::vector<SitePage> pages;
     pages.reserve(static_cast<size_t>(t.playerCount() + t.currentRound) + 2);
-    pages.push_back({kSiteIndexPage, writer.page("Pairings", indexBody(t), kSearchScript)});
+    pages.push_back({kSiteIndexPage, writer.page("Pairings", indexBody(t), true)});
     pages.push_back({kSiteStandingsPage, writer.page("Standings", standingsBody(t))});
     std::vector<std::vector<Seat>> seats(static_cast<size_t>(t.currentRound) + 1);
     for (int round = 1; round <= t.currentRound; ++round) {
