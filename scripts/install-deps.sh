@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev xvfb fonts-liberation2
+  qt6-base-dev xvfb fonts-liberation2 poppler-utils
   libcpp-httplib-dev libqrencode-dev chromium
 )
 

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kOrganiserKey = "OrganiserName";
 constexpr const char* kDataKey = "DataDirectory";
 constexpr const char* kDisketteKey = "DisketteDirectory";
+constexpr const char* kPrintPreviewKey = "PrintPreview";  // "no" skips the print preview
 
 std::map<std::string, std::string> readKeys(const fs::path& file) {
     std::map<std::string, std::string> keys;
@@ -79,6 +80,7 @@ Settings loadSettings(const fs::path& installDirectory) {
     s.disketteConfigured = !keys[kDisketteKey].empty();
     s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
                                                 : resolved(installDirectory, keys[kDisketteKey]);
+    s.printPreview = keys[kPrintPreviewKey] != "no";
     if (!exists) {
         writeDefaults(file, s);
     }
