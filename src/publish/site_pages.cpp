@@ -5,6 +5,7 @@
 #include "model/round_lookup.h"
 #include "model/text.h"
 #include "publish/html_text.h"
+#include "publish/round_seating.h"
 #include "reports/match_program_view.h"
 #include "reports/standings_view.h"
 
@@ -43,53 +44,6 @@ constexpr const char* kSearchScript =
     "var m=/[?&]q=([^&]*)/.exec(location.search);"
     "if(m){try{box.value=decodeURIComponent(m[1].replace(/\\+/g,' '));}catch(e){}}"
     "box.addEventListener('input',filter);filter();})();";
-
-// Where each player sits in one round.
-struct Seat {
-    int table = 0;
-    bool first = false;
-};
-
-std::vector<Seat> seatsOfRound(const Tournament& t, int round) {
-    std::vector<Seat> seats(static_cast<size_t>(t.playerCount()) + 1);
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
-        return seats;
-    }
-    for (int tableNo = 1; tableNo <= lastTableOfRound(t); ++tableNo) {
-        const TableEntry& entry = t.table(round, tableNo);
-        if (!entry.inUse()) {
-            break;
-        }
-        if (entry.playerOne >= 1 && entry.playerOne <= t.playerCount()) {
-            seats[entry.playerOne] = {tableNo, true};
-        }
-        if (entry.playerTwo >= 1 && entry.playerTwo <= t.playerCount()) {
-            seats[entry.playerTwo] = {tableNo, false};
-        }
-    }
-    return seats;
-}
-
-int opponentIn(const Tournament& t, int round, int playerNo) {
-    if (round < 1 || round > t.maxRounds() || playerNo > t.playerCapacity()) {
-        return 0;
-    }
-    return t.scheduleOf(round, playerNo).opponent;
-}
-
-int opponentAt(const TableEntry& entry, bool first) {
-    return first ? entry.playerTwo : entry.playerOne;
-}
-
-// The result as the player sees it: his own duels first.
-std::string resultFor(const TableEntry& entry, bool first) {
-    const std::string text = trim(programResultText(entry));
-    const size_t dash = text.find('-');
-    if (first || dash == std::string::npos) {
-        return text;
-    }
-    return text.substr(dash + 1) + "-" + text.substr(0, dash);
-}
 
 std::string playerLink(const Tournament& t, int playerNo) {
     return "<a href=\"" + playerPageName(playerNo) + "\">" +
@@ -171,22 +125,7 @@ std::string indexBody(const Tournament& t) {
         return "<h2>Pairings</h2><p>No round has been drawn yet.</p>";
     }
     const int round = t.currentRound;
-    const std::vector<Seat> seats = seatsOfRound(t, round);
-    struct Line {
-        std::string key;
-        int playerNo;
-    };
-    std::vector<Line> lines;
-    for (int p = 1; p <= t.playerCount(); ++p) {
-        if (!t.player(p).deleted() &&
-            (seats[p].table != 0 || opponentIn(t, round, p) == kByeOpponent)) {
-            lines.push_back({lower(trim(t.player(p).name)), p});
-        }
-    }
-    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-        return a.key != b.key ? a.key < b.key : a.playerNo < b.playerNo;
-    });
-
+    const std::vector<PairingLine> lines = pairingsByName(t, round);
     std::string body = "<h2>Round " + std::to_string(round) +
                        ": pairings by name</h2>"
                        "<p class=\"search\"><input type=\"search\" id=\"search\" "
@@ -196,16 +135,14 @@ std::string indexBody(const Tournament& t) {
                        headerCell("Name") + headerCell("No.", true) + headerCell("Table", true) +
                        headerCell("Opponent") + headerCell("Result") + "</tr></thead><tbody>";
     body.reserve(body.size() + lines.size() * 160);
-    for (const Line& line : lines) {
-        const int p = line.playerNo;
-        body += "<tr>" + cell(playerLink(t, p)) + cell(std::to_string(p), true);
-        if (seats[p].table == 0) {
+    for (const PairingLine& line : lines) {
+        body +=
+            "<tr>" + cell(playerLink(t, line.playerNo)) + cell(std::to_string(line.playerNo), true);
+        if (line.table == 0) {
             body += cell("", true) + cell("*** BYE ***") + cell("");
         } else {
-            const TableEntry& entry = t.table(round, seats[p].table);
-            body += cell(std::to_string(seats[p].table), true) +
-                    cell(playerLink(t, opponentAt(entry, seats[p].first))) +
-                    cell(resultFor(entry, seats[p].first));
+            body += cell(std::to_string(line.table), true) + cell(playerLink(t, line.opponent)) +
+                    cell(line.result);
         }
         body += "</tr>";
     }
@@ -293,7 +230,7 @@ std::string playerBody(const Tournament& t, int playerNo,
     for (int round = 1; round <= t.currentRound; ++round) {
         const Seat seat = seats[round][playerNo];
         body += "<tr>" + cell(std::to_string(round), true);
-        if (seat.table == 0 && opponentIn(t, round, playerNo) == kByeOpponent) {
+        if (seat.table == 0 && scheduledOpponent(t, round, playerNo) == kByeOpponent) {
             body += cell("", true) + cell("*** BYE ***") + cell("") +
                     cell(std::to_string(pointsAwarded(t, round, playerNo)), true);
         } else if (seat.table == 0) {
