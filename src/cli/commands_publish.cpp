@@ -71,23 +71,6 @@ extern "C" void requestStop(int) {
     stopRequested = 1;
 }
 
-// What the tournament's files look like now; a change of any means the pages are out of date.
-std::string filesStamp(const std::string& dataDir, const std::vector<std::string>& names) {
-    std::string stamp;
-    for (const std::string& name : names) {
-        std::error_code ec;
-        const std::filesystem::path path = std::filesystem::path(dataDir) / name;
-        const auto time = std::filesystem::last_write_time(path, ec);
-        const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-        stamp +=
-            name +
-            (ec ? std::string("-")
-                : std::to_string(time.time_since_epoch().count()) + "/" + std::to_string(size)) +
-            ";";
-    }
-    return stamp;
-}
-
 int serveCommand(Invocation& inv) {
     ArgParser parser({"--out", "--bind", "--port"}, {});
     if (!parser.parse(inv.args) || parser.positionals().size() != 1) {
@@ -106,13 +89,12 @@ int serveCommand(Invocation& inv) {
     const std::string code = parser.positionals()[0];
     const std::string folder = absoluteFolder(*out);
 
-    std::vector<std::string> watched;
+    Tournament watched;  // the tournament's code and file names, to watch its files by
     int status = withTournament(
         inv.host, code,
         [&](Tournament& t) {
-            const FileNames& f = t.files;
-            watched = {f.setup,  f.players, f.matchProgram,        f.schedule,
-                       f.rounds, f.totals,  roundClockFileName(t), publishFolderFileName(t)};
+            watched.tournamentCode = t.tournamentCode;
+            watched.files = t.files;
             if (!setPublishFolder(t, inv.host, folder) || !publishTournament(t, inv.host, folder)) {
                 return kRefused;
             }
@@ -135,16 +117,16 @@ int serveCommand(Invocation& inv) {
     // The desk goes on working while the pages are served: the data directory is locked only
     // while the pages are rebuilt.
     const std::string dataDir = inv.host.dataDirectory();
+    std::string stamp = tournamentFilesStamp(watched, inv.host);
     if (inv.lock) {
         inv.lock->release();
     }
     stopRequested = 0;
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    std::string stamp = filesStamp(dataDir, watched);
     while (!stopRequested) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        const std::string now = filesStamp(dataDir, watched);
+        const std::string now = tournamentFilesStamp(watched, inv.host);
         // Another program holding the lock republishes itself into the folder set for it.
         if (now == stamp || !inv.lock || !inv.lock->acquire(dataDir)) {
             continue;

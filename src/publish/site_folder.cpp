@@ -118,6 +118,27 @@ bool setPublishFolder(const Tournament& t, Host& host, const std::string& dir) {
     return true;
 }
 
+std::string tournamentFilesStamp(const Tournament& t, Host& host) {
+    const FileNames& f = t.files;
+    std::string stamp;
+    for (const std::string& name : {f.setup, f.players, f.matchProgram, f.schedule, f.rounds,
+                                    f.totals, roundClockFileName(t), publishFolderFileName(t)}) {
+        if (name.empty()) {
+            continue;
+        }
+        std::error_code ec;
+        const std::filesystem::path path = dataPath(host, name);
+        const auto time = std::filesystem::last_write_time(path, ec);
+        const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+        stamp +=
+            name +
+            (ec ? std::string("-")
+                : std::to_string(time.time_since_epoch().count()) + "/" + std::to_string(size)) +
+            ";";
+    }
+    return stamp;
+}
+
 bool republishAfterSave(const Tournament& t, Host& host) {
     const auto dir = publishFolder(t, host);
     return !dir || publishTournament(t, host, *dir);

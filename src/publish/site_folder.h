@@ -33,6 +33,10 @@ std::optional<std::string> publishFolder(const Tournament& t, Host& host);
 // Remembers `dir` (an empty one forgets the folder); a message and false when it cannot be written.
 bool setPublishFolder(const Tournament& t, Host& host, const std::string& dir);
 
+// What the tournament's files (and its clock and folder files) look like now: their sizes and
+// times of change. A change of any means the pages may be out of date.
+std::string tournamentFilesStamp(const Tournament& t, Host& host);
+
 // After a successful save: publishes to the remembered folder, when one is set. True when nothing
 // was to be done or the pages were written.
 bool republishAfterSave(const Tournament& t, Host& host);

@@ -15,6 +15,7 @@ void addWindowCommands(MainWindow& main) {
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
     addStandingsCommands(main);
+    addVenueCommands(main);
 }
 
 }  // namespace swissdraw::ui

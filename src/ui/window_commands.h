@@ -17,5 +17,6 @@ void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
+void addVenueCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui
