@@ -3,6 +3,7 @@
 // --answer, the clock reads --now or the system time, the generator is seeded from --seed.
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <ostream>
@@ -23,6 +24,10 @@ struct Options {
     bool yes = false;
     std::deque<std::string> answers;
 };
+
+// A --now value: "YYYY-MM-DD HH:MM:SS" naming a real date and time, nothing before or after it;
+// nothing for any other text.
+std::optional<std::tm> readClock(const std::string& text);
 
 class CliHost : public Host {
   public:

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <optional>
 
 #include "publish/site_request.h"
@@ -83,7 +84,15 @@ bool SiteServer::bind(const std::string& address, int port, std::string& error) 
 }
 
 void SiteServer::start() {
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    listening_ = true;
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listening_ = false;
+    });
+    // A stop before the server runs would go unseen and leave the thread listening for ever.
+    while (!server_->is_running() && listening_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void SiteServer::stop() {

@@ -2,6 +2,7 @@
 // Serves a folder of published pages on the local network, read only: GET and HEAD of the pages the
 // program writes, nothing else, and nothing outside the folder (no symbolic link is followed).
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ class SiteServer {
     std::filesystem::path folder_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    std::atomic<bool> listening_ = false;
     int port_ = 0;
 };
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "core/tournament_files.h"
+#include "model/file_access.h"
 #include "model/text.h"
 #include "model/typed_number.h"
 #include "results/result_entry.h"
@@ -21,12 +21,8 @@ namespace fs = std::filesystem;
 // The import file of the diskette directory, its name matched without regard to case.
 std::optional<fs::path> findImportFile(Host& host) {
     std::error_code ec;
-    fs::directory_iterator it(host.disketteDirectory(), ec);
-    if (ec) {
-        return std::nullopt;
-    }
     std::vector<fs::path> found;
-    for (const auto& entry : it) {
+    for (const auto& entry : directoryEntries(host.disketteDirectory())) {
         if (entry.is_regular_file(ec) &&
             equalsIgnoreCase(entry.path().filename().string(), kResultImportFile)) {
             found.push_back(entry.path());
@@ -37,18 +33,6 @@ std::optional<fs::path> findImportFile(Host& host) {
     }
     std::sort(found.begin(), found.end());
     return found.front();
-}
-
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // Lines ended by CR, LF or CR LF, up to the end-of-file mark old editors write (Ctrl-Z); a line
@@ -208,12 +192,12 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     }
     outcome.errorsCleared = true;
     const auto path = findImportFile(host);
-    const auto bytes = path ? readWholeFile(*path) : std::nullopt;
-    if (!bytes) {
+    const FileContents file = path ? readWholeFile(*path) : FileContents{};
+    if (file.status != ReadStatus::Ok) {
         refuse(host, {"Valid data file not found or diskette drive not ready"});
         return outcome;
     }
-    const std::vector<std::string> lines = recordLines(*bytes);
+    const std::vector<std::string> lines = recordLines(file.bytes);
     const auto first = lines.empty() ? std::nullopt : recordFields(lines.front());
     if (!first || first->size() != 2 || !isNumeric((*first)[1])) {
         refuse(host, {"Wrong identification in the first record"});
