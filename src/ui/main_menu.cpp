@@ -130,6 +130,7 @@ void MainWindow::buildMenus() {
     addCommand(print, "Match Program by &Table", "printProgramByTable");
     addCommand(print, "Match Program by &Player", "printProgramByPlayer");
     addCommand(print, "Match &Slips", "printMatchSlips");
+    addCommand(print, "&QR Code of the Pages", "printQrCode");
     print->addSeparator();
     addCommand(print, "Current &Standings", "printStandings");
     addCommand(print, "&Double Total Standings", "printDoubleStandings");

@@ -1,13 +1,16 @@
 // The venue commands: File "&Publish to Folder…" and "Ser&ve Pages on the Network", View
-// "&Projector" and Print "Match &Slips". While a folder is set the pages follow every draw, result
-// and swap: once the tournament's files have changed and then stood still for a moment, the pages
-// are published again and the projector shows the new state.
+// "&Projector", Print "Match &Slips" and "&QR Code of the Pages". While a folder is set the pages
+// follow every draw, result and swap: once the tournament's files have changed and then stood still
+// for a moment, the pages are published again and the projector shows the new state.
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "reports/match_slips.h"
 #include "ui/main_window.h"
 #include "ui/projector_window.h"
+#include "ui/qr_sheet.h"
 #include "ui/qt_text.h"
 #include "ui/window_commands.h"
 
@@ -109,6 +113,29 @@ class VenueDesk : public QObject {
         projector_->activateWindow();
     }
 
+    // The QR code sheet for the tables, on the printer the organiser chooses.
+    void printQrSheet() {
+        if (address_.isEmpty()) {
+            main_.host().plain(
+                {"Serve the pages on the network first (File, Serve Pages on the "
+                 "Network)."});
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, &main_);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            main_.host().plain({"The pages could not be printed"});
+            return;
+        }
+        paintQrSheet(painter, printer.pageLayout().paintRectPixels(printer.resolution()),
+                     fromAnsi(trim(main_.tournament().setup.tournamentName)), address_);
+        painter.end();
+    }
+
     void printSlips() {
         const Tournament& t = main_.tournament();
         printMatchSlips(t, main_.host(), t.currentRound);
@@ -199,6 +226,7 @@ void addVenueCommands(MainWindow& main) {
     });
     main.setCommand(QStringLiteral("viewProjector"), [desk] { desk->showProjector(); });
     main.setCommand(QStringLiteral("printMatchSlips"), [desk] { desk->printSlips(); });
+    main.setCommand(QStringLiteral("printQrCode"), [desk] { desk->printQrSheet(); });
 }
 
 }  // namespace swissdraw::ui

@@ -142,6 +142,7 @@ class MainWindowTest : public QObject {
             "  Match Program by &Table",
             "  Match Program by &Player",
             "  Match &Slips",
+            "  &QR Code of the Pages",
             "  -",
             "  Current &Standings",
             "  &Double Total Standings",

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "scoring/scoring.h"
 #include "ui/projector_window.h"
 #include "ui/qr_code.h"
+#include "ui/qr_sheet.h"
 #include "ui_desk.h"
 
 using namespace swissdraw;
@@ -137,8 +139,24 @@ class VenueTest : public QObject {
         const QImage code = ui::qrCodeImage(address);
         QCOMPARE(code.width(), code.height());
         QVERIFY(code.width() >= 21 + 8);
+        // The sheet for the tables: the code fills the middle of the page, the address below it.
+        QImage sheet(840, 1188, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter painter(&sheet);
+            ui::paintQrSheet(painter, sheet.rect(), "Autumn Cup", address);
+        }
+        // A sixteenth of the height a line: the code starts four lines down, 596 pixels at most.
+        const int module = 596 / code.width();
+        const int left = (840 - module * code.width()) / 2;
+        const int quiet = 4 * module;
+        QCOMPARE(sheet.pixelColor(left + quiet + 1, 296 + quiet + 1), QColor(Qt::black));
+        QCOMPARE(sheet.pixelColor(left + quiet - 1, 296 + quiet - 1), QColor(Qt::white));
         desk->menu("fileServe");
         QVERIFY(projector(*desk)->findChild<QLabel*>("Label4")->text().isEmpty());
+        desk->menu("printQrCode");
+        QCOMPARE(desk->host.lastText(),
+                 "Serve the pages on the network first (File, Serve Pages on the Network).");
     }
 
     void printsTheSlipsOfTheCurrentRound() {
