@@ -1,6 +1,7 @@
 #include "publish/site_folder.h"
 
 #include <fstream>
+#include <set>
 
 #include "core/tournament_files.h"
 #include "model/file_names.h"
@@ -26,6 +27,23 @@ bool holdsAlready(const std::filesystem::path& path, const std::string& bytes) {
     return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == bytes;
 }
 
+// A player deleted since the last publishing leaves his page behind: the pages of players and
+// rounds the site no longer has go, and nothing else in the folder is touched.
+void removeStalePages(const std::vector<SitePage>& pages, const std::filesystem::path& dir) {
+    std::set<std::string> current;
+    for (const SitePage& page : pages) {
+        current.insert(page.fileName);
+    }
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (isNumberedPageName(name) && !current.count(name)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
@@ -45,6 +63,7 @@ FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
             return written;
         }
     }
+    removeStalePages(pages, dir);
     return {};
 }
 
@@ -97,6 +116,10 @@ std::optional<std::string> publishFolder(const Tournament& t, Host& host) {
 bool setPublishFolder(const Tournament& t, Host& host, const std::string& dir) {
     const std::string name = publishFolderFileName(t);
     if (name.empty()) {
+        return false;
+    }
+    if (dir.find_first_of("\r\n") != std::string::npos) {
+        reportFailure(host, "A folder name cannot hold a line break", utf8ToAnsi(dir));
         return false;
     }
     if (publishFolder(t, host).value_or("") == dir) {

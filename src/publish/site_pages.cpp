@@ -259,6 +259,19 @@ std::string playerPageName(int playerNo) {
     return "player-" + std::to_string(playerNo) + ".html";
 }
 
+bool isNumberedPageName(const std::string& name) {
+    for (const std::string prefix : {"round-", "player-"}) {
+        constexpr std::string_view kSuffix = ".html";
+        if (name.size() > prefix.size() + kSuffix.size() && name.rfind(prefix, 0) == 0 &&
+            name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0) {
+            const std::string number =
+                name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+            return number.find_first_not_of("0123456789") == std::string::npos;
+        }
+    }
+    return false;
+}
+
 std::vector<SitePage> sitePages(const Tournament& t, const SiteContext& context) {
     const PageWriter writer(t, context);
     std::vector<SitePage> pages;

@@ -26,6 +26,8 @@ struct SitePage {
 
 std::string roundPageName(int round);
 std::string playerPageName(int playerNo);
+// True for the names roundPageName and playerPageName make.
+bool isNumberedPageName(const std::string& name);
 
 std::vector<SitePage> sitePages(const Tournament& t, const SiteContext& context);
 

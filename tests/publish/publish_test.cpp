@@ -122,6 +122,16 @@ TEST(SiteFolder, PublishesEveryPageAndReportsAFolderItCannotWrite) {
                                             "player-5.html", "player-6.html", "player-7.html",
                                             "player-8.html", "player-9.html"}));
 
+    // A player deleted later takes his page with him; what else is in the folder stays.
+    test::writeFileBytes(dir / "site" / "notes.html", "the organiser's own");
+    test::writeFileBytes(dir / "site" / "player-77.html", "an old page");
+    t.player(9).status = kDeletedStatus;
+    ASSERT_TRUE(publishTournament(t, host, (dir / "site").string()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "site" / "player-9.html"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "site" / "player-77.html"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "site" / "notes.html"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "site" / "player-8.html"));
+
     test::writeFileBytes(dir / "file", "not a folder");
     EXPECT_FALSE(publishTournament(t, host, (dir / "file").string()));
     ASSERT_EQ(host.messages.size(), 1u);
