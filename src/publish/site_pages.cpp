@@ -26,7 +26,7 @@ constexpr const char* kStyle =
     "input[type=search]{font-size:1.1rem;width:100%;max-width:30rem;padding:.45rem;"
     "box-sizing:border-box;margin:.2rem 0 .5rem}"
     "footer{margin-top:1rem;color:#666;font-size:.85rem}"
-    "@media (max-width:40rem){body{padding:0 .4rem}th,td{padding:.25rem .2rem}.wide{display:none}}"
+    "@media (max-width:40rem){body{padding:0 .4rem}th,td{padding:.25rem .2rem}}"
     "@media print{nav,.search,footer{display:none}body{padding:0}a{color:inherit;"
     "text-decoration:none}th,tbody tr:nth-child(even) td{background:none}}";
 
