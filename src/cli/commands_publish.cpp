@@ -89,18 +89,7 @@ int serveCommand(Invocation& inv) {
     const std::string code = parser.positionals()[0];
     const std::string folder = absoluteFolder(*out);
 
-    Tournament watched;  // the tournament's code and file names, to watch its files by
-    int status = withTournament(
-        inv.host, code,
-        [&](Tournament& t) {
-            watched.tournamentCode = t.tournamentCode;
-            watched.files = t.files;
-            if (!setPublishFolder(t, inv.host, folder) || !publishTournament(t, inv.host, folder)) {
-                return kRefused;
-            }
-            return kDone;
-        },
-        false);
+    const int status = publishInto(inv.host, code, folder);
     if (status != kDone) {
         return status;
     }
@@ -114,10 +103,9 @@ int serveCommand(Invocation& inv) {
     inv.host.print("Serving at " + siteAddress(address, server.port()));
     inv.host.flush();
 
-    // The desk goes on working while the pages are served: the data directory is locked only
-    // while the pages are rebuilt.
-    const std::string dataDir = inv.host.dataDirectory();
-    std::string stamp = tournamentFilesStamp(watched, inv.host);
+    // The desk goes on working while the pages are served, so the data directory is not kept
+    // locked. The folder is remembered for the tournament: every program that changes it (a draw,
+    // a result, a swap, the clock) publishes into it, and the pages served are always current.
     if (inv.lock) {
         inv.lock->release();
     }
@@ -125,17 +113,7 @@ int serveCommand(Invocation& inv) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     while (!stopRequested) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        const std::string now = tournamentFilesStamp(watched, inv.host);
-        // Another program holding the lock republishes itself into the folder set for it.
-        if (now == stamp || !inv.lock || !inv.lock->acquire(dataDir)) {
-            continue;
-        }
-        stamp = now;
-        if (publishInto(inv.host, code, folder) != kDone) {
-            inv.host.printError("The pages in " + folder + " could not be brought up to date");
-        }
-        inv.lock->release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
