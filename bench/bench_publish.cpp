@@ -3,10 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <numeric>
-#include <random>
-
 #include "bench_support.h"
 #include "publish/site_folder.h"
 #include "scoring/scoring.h"
@@ -15,33 +11,14 @@
 namespace swissdraw {
 namespace {
 
+// The shared full tournament with names, loaded and its standings calculated.
 Tournament fullTournament() {
-    Tournament t;
+    Tournament t = bench::fullTournament(false);
     t.tournamentCode = "Y143";
     t.setup.tournamentName = "Autumn Cup";
-    t.setup.rounds = kMaxRoundsLimit;
-    t.setup.maxRounds = kMaxRoundsLimit;
-    t.validationActive = validationRule(t.setup);
-    t.players.resize(kMaxPlayers + 1);
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        t.players[p].number = p;
         t.players[p].name = "Player J\xF6rg " + std::to_string(p);
     }
-    sizeRoundTablesToPlayers(t);
-    static constexpr int kPointPairs[][2] = {{6, 0}, {0, 6}, {3, 3}, {6, 3}, {3, 6}, {9, 0}};
-    std::mt19937 generator(20);
-    std::vector<int> order(kMaxPlayers);
-    std::iota(order.begin(), order.end(), 1);
-    for (int r = 1; r <= kMaxRoundsLimit; ++r) {
-        std::shuffle(order.begin(), order.end(), generator);
-        for (int n = 1; n <= kMaxPlayers / 2; ++n) {
-            t.table(r, n) = {n, order[2 * n - 2], order[2 * n - 1], 0, 0, 0};
-            const auto& p = kPointPairs[generator() % std::size(kPointPairs)];
-            scoreMatch(t, r, n, p[0], p[1], 0);
-        }
-    }
-    t.currentRound = kMaxRoundsLimit;
-    t.roundsCompleted = kMaxRoundsLimit;
     t.tournamentLoaded = true;
     calculateStandings(t);
     return t;

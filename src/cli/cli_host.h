@@ -59,6 +59,8 @@ class CliHost : public Host {
     std::int64_t nowSeconds() const;
     // Prints text (Windows-1252) as UTF-8, one line.
     void print(const std::string& ansiLine);
+    // Writes UTF-8 text as it stands.
+    void printText(const std::string& utf8Text) { out_ << utf8Text; }
     // Writes the command line's own error text (UTF-8) to the error stream.
     void printError(const std::string& utf8Text) { err_ << utf8Text << '\n'; }
     void flush() { out_.flush(); }

@@ -8,6 +8,7 @@
 // Views of `show CODE VIEW` are added to Registry::views the same way.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,11 +44,20 @@ struct View {
     std::function<int(CliHost&, Tournament&, const std::vector<std::string>& args)> show;
 };
 
+// A report of `print CODE REPORT [ARG]`: runs the Print command on the CliHost, whose print job the
+// print command then writes as text or PDF. args: what follows REPORT.
+struct Report {
+    std::string name;
+    std::function<int(CliHost&, Tournament&, const std::vector<std::string>& args)> print;
+};
+
 struct Registry {
     std::vector<Command> commands;
     std::vector<View> views;
+    std::vector<Report> reports;
     const Command* find(const std::string& name) const;
     const View* findView(const std::string& name) const;
+    const Report* findReport(const std::string& name) const;
 };
 
 Registry& buildRegistry(Registry& registry);
@@ -56,6 +66,7 @@ void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
+void addPrintCommands(Registry& registry);
 void addPublishCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
@@ -91,6 +102,13 @@ int usageError(Invocation& inv, const std::string& why);
 // could not be started, a file could not be saved or the program had to stop.
 int withTournament(CliHost& host, const std::string& code,
                    const std::function<int(Tournament&)>& body, bool republish = true);
+
+// Why a value cannot be typed into a box of `width` characters ("refused: 10 does not fit the draws
+// box (1 character)"), or nothing when it fits. `ansi` is the value as the box would hold it.
+std::optional<std::string> boxOverflow(const std::string& ansi, int width, const std::string& box);
+// The first of the problems found, if any.
+std::optional<std::string> firstOverflow(
+    std::initializer_list<std::optional<std::string>> problems);
 
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);

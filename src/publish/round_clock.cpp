@@ -6,6 +6,7 @@
 
 #include "model/file_names.h"
 #include "model/text.h"
+#include "publish/page_file.h"
 
 namespace swissdraw {
 namespace {
@@ -73,7 +74,7 @@ FileWriteResult removeRoundClock(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) {
-        return {false, ec.message()};
+        return writeFailure(ec.message());
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "core/tournament_files.h"
 #include "model/file_names.h"
 #include "model/text.h"
+#include "publish/page_file.h"
 #include "publish/round_clock.h"
 
 namespace swissdraw {
@@ -51,13 +52,13 @@ FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        return {false, ec.message()};
+        return writeFailure(ec.message());
     }
     for (const SitePage& page : pages) {
         if (holdsAlready(dir / page.fileName, page.html)) {
             continue;
         }
-        FileWriteResult written = replaceFileWhole(dir / page.fileName, page.html);
+        FileWriteResult written = writePageWhole(dir / page.fileName, page.html);
         if (!written.ok) {
             written.reason = page.fileName + ": " + written.reason;
             return written;
@@ -130,7 +131,7 @@ bool setPublishFolder(const Tournament& t, Host& host, const std::string& dir) {
     if (dir.empty()) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
-        written = ec ? FileWriteResult{false, ec.message()} : FileWriteResult{};
+        written = ec ? writeFailure(ec.message()) : FileWriteResult{};
     } else {
         written = replaceFileAtomically(path, dir + "\n");
     }

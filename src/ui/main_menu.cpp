@@ -60,7 +60,11 @@ void MainWindow::setCommand(const QString& objectName, std::function<void()> han
     QAction* action = command(objectName);
     implemented_[action] = true;
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    // Whatever the command changed, the status panel follows.
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        handler();
+        followStatus();
+    });
 }
 
 void MainWindow::buildMenus() {

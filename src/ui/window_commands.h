@@ -17,6 +17,9 @@ void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
+void addStandingsPrintCommand(MainWindow& main);
+void addPlayerListCommands(MainWindow& main);
+void addMatchProgramCommands(MainWindow& main);
 void addVenueCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

@@ -1,5 +1,6 @@
-// clock and publish on the Y143 fixture (round 2 drawn): the round clock's actions and what they
-// print, the refusals that write nothing, and the folder the pages are published into.
+// clock, publish and print match-slips on the Y143 fixture (round 2 drawn): the round clock's
+// actions and what they print, the refusals that write nothing, the folder the pages are
+// published into, and the slips of a round.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,14 @@ TEST_F(PublishCli, PublishRemembersTheFolderUntilForgotten) {
     const CliRun refused = run({"publish", "Y143", "--out", (dir / "file" / "site").string()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(contains(refused.out, "The pages could not be written to")) << refused.out;
+}
+
+TEST_F(PublishCli, PrintsTheMatchSlipsOfARound) {
+    const CliRun slips = run({"print", "Y143", "match-slips", "2"});
+    ASSERT_EQ(slips.status, 0) << slips.err;
+    EXPECT_TRUE(contains(slips.out, " Round 2   Table 4    Autumn Cup\n"));
+    EXPECT_TRUE(contains(slips.out, "Signature 9"));
+    EXPECT_EQ(run({"print", "Y143", "match-slips", "3"}).status, 1);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class VenueTest : public QObject {
             "<td><a href=\"player-2.html\">J\xC3\xB6rg M\xC3\xBCller</a></td><td>";
         QVERIFY(test::readFileBytes(site / "index.html").find(lise + "</td>") != std::string::npos);
         scoreMatch(desk->tournament, 2, 3, 6, 3, 0);
-        QVERIFY(writeMatchProgramFile(desk->tournament, desk->host));
+        QVERIFY(saveFile(desk->tournament, desk->host, TournamentFile::MatchProgram));
         QTRY_VERIFY_WITH_TIMEOUT(
             test::readFileBytes(site / "index.html").find(lise + "3-6</td>") != std::string::npos,
             5000);
