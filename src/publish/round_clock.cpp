@@ -6,7 +6,7 @@
 
 #include "model/file_names.h"
 #include "model/text.h"
-#include "publish/page_file.h"
+#include "publish/write_failure.h"
 
 namespace swissdraw {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/tournament_files.h"
 #include "model/file_names.h"
 #include "model/text.h"
-#include "publish/page_file.h"
 #include "publish/round_clock.h"
+#include "publish/write_failure.h"
 
 namespace swissdraw {
 namespace {
@@ -58,7 +58,7 @@ FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
         if (holdsAlready(dir / page.fileName, page.html)) {
             continue;
         }
-        FileWriteResult written = writePageWhole(dir / page.fileName, page.html);
+        FileWriteResult written = replaceFileUnsynced(dir / page.fileName, page.html);
         if (!written.ok) {
             written.reason = page.fileName + ": " + written.reason;
             return written;

@@ -224,7 +224,7 @@ def check_serve(cli, root):
                      '/%%2e%%2e/%sfast.dat' % desk.code, '/%%2e%%2e%%2f%sfast.dat' % desk.code,
                      '/..%%5c%sfast.dat' % desk.code, '/up/%sfast.dat' % desk.code,
                      '/linked.html', '/index.html%00.dat', '/./index.html', '//index.html',
-                     '/round-1.html/', '/%sfast.dat' % desk.code, '/index.html.tmp']:
+                     '/round-1.html/', '/%sfast.dat' % desk.code, '/.~new.index.html']:
             status, _, body = request(port, path)
             expect(status == 404 and setup not in body, '%s answered %d' % (path, status))
         for method in ('POST', 'PUT', 'DELETE'):
