@@ -36,6 +36,7 @@ struct Command {
     std::string name;
     std::string usage;  // the command's own usage line
     std::function<int(Invocation&)> run;
+    bool usesData = true;  // false: needs no data directory and no lock (the manual, About)
 };
 
 // A view prints its grid or list as lines of tab-separated cells. args: what follows VIEW.
@@ -66,7 +67,9 @@ void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
+void addDeskCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
+void addPlayoffCommands(Registry& registry);
 void addPublishCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.

@@ -8,45 +8,10 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "core/manual.h"
 #include "ui/main_window.h"
 
 namespace swissdraw::ui {
-namespace {
-
-// The ReadMe menu: the manual's chapters, with separators ("-").
-constexpr const char* kReadMeEntries[] = {
-    "Introduction",
-    "Tournament Organisation",
-    "-",
-    "Swiss Algorithms",
-    "Match Points",
-    "Breaking Ties",
-    "-",
-    "Create Tournament",
-    "Tournament Setup",
-    "-",
-    "Entry of Players (Keyboard)",
-    "Entry of Players (Diskette)",
-    "Change/Delete Players",
-    "-",
-    "Entry of Match Results",
-    "-",
-    "Playoff Single-Elimination",
-    "-",
-    "Sanctioned Output",
-    "Ranking System Output",
-    "-",
-    "Double Total Standings",
-    "-",
-    "Queries",
-    "-",
-    "Printing",
-    "-",
-    "Program Design",
-};
-
-}  // namespace
-
 QAction* MainWindow::addCommand(QMenu* menu, const char* caption, const char* name) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
@@ -149,11 +114,12 @@ void MainWindow::buildMenus() {
     QMenu* readMe = bar->addMenu(QStringLiteral("Read&Me"));
     readMe->setObjectName(QStringLiteral("readMeMenu"));
     int index = 0;
-    for (const char* entry : kReadMeEntries) {
-        if (QString::fromLatin1(entry) == QLatin1String("-")) {
+    for (const ReadMeEntry& entry : readMeMenu()) {
+        if (QString::fromLatin1(entry.caption) == QLatin1String("-")) {
             readMe->addSeparator();
         } else {
-            addCommand(readMe, entry, QStringLiteral("readMe%1").arg(index).toLatin1().constData());
+            addCommand(readMe, entry.caption,
+                       QStringLiteral("readMe%1").arg(index).toLatin1().constData());
         }
         ++index;
     }
