@@ -133,6 +133,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.organiser.empty()) {
         options.organiser = settings.organiserName;
     }
+    if (!command->usesData) {
+        CliHost host(std::move(options), out, err);
+        Invocation inv{host, std::move(rest), command->usage};
+        return command->run(inv);
+    }
     std::error_code ec;
     const bool isDirectory = std::filesystem::is_directory(options.dataDir, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -152,7 +157,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         host.plain({kAlreadyRunning});
         return kRefused;
     }
-    Invocation inv{host, std::move(rest), command->usage};
+    Invocation inv{host, std::move(rest), command->usage, &lock};
     try {
         return command->run(inv);
     } catch (const std::filesystem::filesystem_error& e) {

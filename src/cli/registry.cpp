@@ -8,8 +8,11 @@ Registry& buildRegistry(Registry& registry) {
     addRoundProgramCommands(registry);
     addDrawCommands(registry);
     addRegistrationCommands(registry);
+    addDeskCommands(registry);
     addPrintCommands(registry);
     addHistoryCommands(registry);
+    addPlayoffCommands(registry);
+    addPublishCommands(registry);
     return registry;
 }
 

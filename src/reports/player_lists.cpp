@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/lifecycle.h"
 #include "reports/paged_report.h"
 #include "reports/print_fields.h"
+#include "reports/view_guard.h"
 #include "standings/standings.h"
 
 namespace swissdraw {
@@ -46,20 +46,14 @@ std::string masterPrintRemark(const PlayerRecord& p) {
     return p.droppedOut() ? "  Drop-out round " + std::to_string(p.status) : "";
 }
 
+// The number heading is centred over numbers that stay left-aligned.
 const std::vector<bool> kListCentring = {true, false, true, true, false};
+const std::vector<bool> kListCellCentring = {false, false, true, true, false};
 
 }  // namespace
 
 bool openPlayerList(const Tournament& t, Host& host) {
-    if (!t.tournamentLoaded) {
-        host.plain({kNoActiveTournament});
-        return false;
-    }
-    if (t.playerCount() == 0) {
-        host.plain({kNoPlayersEnrolled});
-        return false;
-    }
-    return true;
+    return loadedWithPlayers(t, host, kNoPlayersEnrolled);
 }
 
 std::string masterListCaption(const Tournament& t, const std::string& time) {
@@ -75,6 +69,7 @@ ListGrid masterListGrid(const Tournament& t) {
     grid.rowCount = t.playerCount() + 1;
     grid.columnWidths = {500, 2100, 500, 700, 800};
     grid.centred = kListCentring;
+    grid.cellsCentred = kListCellCentring;
     grid.rows.push_back({"No.", "Name", "Rating", "Sanct", "Remarks"});
     for (int p = 1; p <= t.playerCount(); ++p) {
         const PlayerRecord& player = t.player(p);
@@ -91,6 +86,7 @@ ListGrid byNameGrid(const Tournament& t) {
     grid.rowCount = static_cast<int>(listed.size()) + 1;
     grid.columnWidths = {500, 2100, 500, 1000, 1000};
     grid.centred = kListCentring;
+    grid.cellsCentred = kListCellCentring;
     grid.rows.push_back({"No.", "Name", "Rating", t.setup.numberSystemName, "Remarks"});
     for (const int p : listed) {
         const PlayerRecord& player = t.player(p);

@@ -1,6 +1,7 @@
 // The desktop program: the installation's settings, the Qt Host, the main window.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "core/history.h"
 #include "model/tournament.h"
@@ -12,6 +13,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelorin Swiss-Draw"));
+    // The installed desktop entry and icon; in the build tree there are none.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelorin-swissdraw"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pelorin-swissdraw")));
     const swissdraw::Settings settings = swissdraw::loadSettings(swissdraw::executableDirectory());
     if (settings.historyLimitBytes) {
         swissdraw::setHistoryLimit(*settings.historyLimitBytes);

@@ -15,10 +15,17 @@ void addWindowCommands(MainWindow& main) {
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
     addStandingsCommands(main);
+    addTiebreakerCommands(main);
+    addQueriesCommands(main);
+    addReadMeCommands(main);
+    addDisketteCopyCommands(main);
     addStandingsPrintCommand(main);
     addPlayerListCommands(main);
     addMatchProgramCommands(main);
     addHistoryCommands(main);
+    addPlayoffCommands(main);
+    addDoubleStandingsCommands(main);
+    addVenueCommands(main);
 }
 
 }  // namespace swissdraw::ui

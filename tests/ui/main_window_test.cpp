@@ -94,6 +94,8 @@ class MainWindowTest : public QObject {
             "  Tournament &Setup",
             "  &Create NewTournament",
             "  Copy Files to &Diskette",
+            "  &Publish to Folder…",
+            "  Ser&ve Pages on the Network",
             "  -",
             "  E&xit Tournament",
             "  -",
@@ -126,6 +128,8 @@ class MainWindowTest : public QObject {
             "  -",
             "  Tournament S&ummary",
             "  C&hange Log",
+            "  -",
+            "  &Projector",
             "Per&form",
             "  &Swiss-Draw",
             "  &Ordered Pairing",
@@ -141,6 +145,8 @@ class MainWindowTest : public QObject {
             "  -",
             "  Match Program by &Table",
             "  Match Program by &Player",
+            "  Match &Slips",
+            "  &QR Code of the Pages",
             "  -",
             "  Current &Standings",
             "  &Double Total Standings",
@@ -186,8 +192,7 @@ class MainWindowTest : public QObject {
         };
         QCOMPARE(tree, expected);
         // Commands whose windows come later are there and disabled.
-        for (const char* later : {"viewTiebreakers", "printCertificate", "performPlayoffPairing",
-                                  "fileCopyToDiskette", "readMe0", "aboutLicense"}) {
+        for (const char* later : {"printCertificate", "viewSummary"}) {
             QVERIFY2(!desk.window->command(later)->isEnabled(), later);
         }
         QVERIFY(desk.window->command("fileExit")->isEnabled());
