@@ -24,7 +24,7 @@ struct Settings {
     bool disketteConfigured = false;  // false: the folder "diskette" of whatever data directory
     bool printPreview = true;         // the print preview before the print dialog
     // HistoryLimitMB: the most a tournament's history may take; the built-in limit when not set.
-    std::optional<std::uint64_t> historyLimitBytes;
+    std::optional<std::uint64_t> historyLimitBytes = std::nullopt;
 };
 
 // The user's base directories as the XDG rules give them: $XDG_CONFIG_HOME or ~/.config, and
