@@ -87,7 +87,7 @@ std::vector<std::string> stateFileNames(const Tournament& t) {
 }
 
 // The tournament's files as they are on disk; nothing when one cannot be read.
-std::optional<std::vector<FileState>> stateOnDisk(Tournament& t, Host& host) {
+std::optional<std::vector<FileState>> stateOnDisk(const Tournament& t, Host& host) {
     std::vector<FileState> state;
     for (const std::string& name : stateFileNames(t)) {
         FileContents contents = loadTournamentFile(host, name);
@@ -101,7 +101,7 @@ std::optional<std::vector<FileState>> stateOnDisk(Tournament& t, Host& host) {
     return state;
 }
 
-bool recordState(Tournament& t, Host& host, HistoryStore& store, JournalEntry entry) {
+bool recordState(const Tournament& t, Host& host, HistoryStore& store, JournalEntry entry) {
     const auto state = stateOnDisk(t, host);
     // Before its creation a tournament has no state to go back to.
     if (state && std::none_of(state->begin(), state->end(),
@@ -161,6 +161,12 @@ void recordBeforeSave(Tournament& t, Host& host) {
         notes.push_back({"Save", "Files saved", false, 0, 0, "", "", ""});
     }
     recordState(t, host, *store, entryNow(host, EntryKind::Operation, 0, std::move(notes)));
+}
+
+void recordBeforeWrite(const Tournament& t, Host& host, ChangeNote note) {
+    if (HistoryStore* store = storeOf(t, host)) {
+        recordState(t, host, *store, entryNow(host, EntryKind::Operation, 0, {std::move(note)}));
+    }
 }
 
 HistoryListing readHistory(const Tournament& t, Host& host) {

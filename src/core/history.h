@@ -31,6 +31,8 @@ std::string historyFolderName(const Tournament& t);
 // Records the state of the tournament's files before the save writes them, with the notes of
 // the operations that changed them. A history that cannot be written is reported, not fatal.
 void recordBeforeSave(Tournament& t, Host& host);
+// The same for a write outside the save (the playoff's), with its own note.
+void recordBeforeWrite(const Tournament& t, Host& host, ChangeNote note);
 
 struct HistoryListing {
     std::vector<JournalEntry> entries;  // newest first
