@@ -103,13 +103,16 @@ std::optional<std::vector<FileState>> stateOnDisk(const Tournament& t, Host& hos
 
 bool recordState(const Tournament& t, Host& host, HistoryStore& store, JournalEntry entry) {
     const auto state = stateOnDisk(t, host);
-    // Before its creation a tournament has no state to go back to.
-    if (state && std::none_of(state->begin(), state->end(),
-                              [](const FileState& file) { return file.bytes.has_value(); })) {
+    // A tournament file that cannot be read is reported by the save or the readers; before its
+    // creation a tournament has no state to go back to.
+    if (!state) {
+        return false;
+    }
+    if (std::none_of(state->begin(), state->end(),
+                     [](const FileState& file) { return file.bytes.has_value(); })) {
         return true;
     }
-    FileWriteResult recorded = state ? store.record(std::move(entry), *state)
-                                     : FileWriteResult{false, "", "a file cannot be read"};
+    FileWriteResult recorded = store.record(std::move(entry), *state);
     if (recorded) {
         recorded = store.keepWithin(historyLimit());
     }
@@ -224,20 +227,23 @@ bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind) {
         return false;
     }
     const std::string what = entryWhat(*target);
-    const ChangeNote note =
-        kind == EntryKind::Undo
-            ? ChangeNote{"Undo", "Undone: " + what, false, 0, 0, "", "", ""}
-            : ChangeNote{
-                  "Restore", "Back to the state before #" + std::to_string(id) + " (" + what + ")",
-                  false,     0,
-                  0,         "",
-                  "",        ""};
+    ChangeNote note;
+    note.operation = kind == EntryKind::Undo ? "Undo" : "Restore";
+    note.line = kind == EntryKind::Undo
+                    ? "Undone: " + what
+                    : "Back to the state before #" + std::to_string(id) + " (" + what + ")";
+    // Going back is only done once it can itself be taken back.
+    if (!recordState(t, host, *store, entryNow(host, kind, id, {note}))) {
+        host.message({{"The present state cannot be recorded in the history.",
+                       "Nothing has been restored."},
+                      Buttons::Ok,
+                      Icon::Critical,
+                      "Tournament history"});
+        return false;
+    }
     // What a save in progress had marked is dropped: the files are taken back as they were.
     const bool held = t.changed.held();
     t.changed = ChangedFiles{};
-    if (!recordState(t, host, *store, entryNow(host, kind, id, {note}))) {
-        return false;
-    }
     std::vector<FileToWrite> writes;
     std::vector<std::string> removals;
     for (const FileState& file : *state) {
