@@ -234,11 +234,11 @@ bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind) {
                     : "Back to the state before #" + std::to_string(id) + " (" + what + ")";
     // Going back is only done once it can itself be taken back.
     if (!recordState(t, host, *store, entryNow(host, kind, id, {note}))) {
-        host.message({{"The present state cannot be recorded in the history.",
-                       "Nothing has been restored."},
-                      Buttons::Ok,
-                      Icon::Critical,
-                      "Tournament history"});
+        host.message(
+            {{"The present state cannot be recorded in the history.", "Nothing has been restored."},
+             Buttons::Ok,
+             Icon::Critical,
+             "Tournament history"});
         return false;
     }
     // What a save in progress had marked is dropped: the files are taken back as they were.

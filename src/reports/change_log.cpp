@@ -19,14 +19,6 @@ std::string padded(std::string text, size_t width) {
     return text;
 }
 
-bool loaded(const Tournament& t, Host& host) {
-    if (!t.tournamentLoaded) {
-        host.plain({kNoActiveTournament});
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string changeLogCaption(const std::string& time) {
@@ -49,7 +41,7 @@ ListGrid changeLogGrid(const Tournament& t, Host& host) {
 }
 
 bool printChangeLog(const Tournament& t, Host& host) {
-    if (!loaded(t, host)) {
+    if (!requireLoadedTournament(t, host)) {
         return false;
     }
     const std::vector<LoggedChange> log = changeLog(t, host);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/history.h"
+#include "core/lifecycle.h"
 #include "reports/change_log.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -31,8 +32,7 @@ bool goBack(MainWindow& main, const JournalEntry& entry, EntryKind kind) {
 }
 
 void undo(MainWindow& main) {
-    if (!main.tournament().tournamentLoaded) {
-        main.host().plain({"No active tournament loaded"});
+    if (!requireLoadedTournament(main.tournament(), main.host())) {
         return;
     }
     const HistoryListing listing = readHistory(main.tournament(), main.host());
@@ -143,15 +143,13 @@ void addHistoryCommands(MainWindow& main) {
     }
     main.setCommand(QStringLiteral("editUndo"), [&main] { undo(main); });
     main.setCommand(QStringLiteral("editHistory"), [&main] {
-        if (!main.tournament().tournamentLoaded) {
-            main.host().plain({"No active tournament loaded"});
+        if (!requireLoadedTournament(main.tournament(), main.host())) {
             return;
         }
         main.showOrReveal<HistoryWindow>([&main] { return new HistoryWindow(main); })->fillList();
     });
     main.setCommand(QStringLiteral("viewChangeLog"), [&main] {
-        if (!main.tournament().tournamentLoaded) {
-            main.host().plain({"No active tournament loaded"});
+        if (!requireLoadedTournament(main.tournament(), main.host())) {
             return;
         }
         main.showOrReveal<ChangeLogWindow>([&main] { return new ChangeLogWindow(main); })
