@@ -81,7 +81,9 @@ void BM_TwentyThousandResultsSpace(benchmark::State& state) {
         for (int step = 0; step < 20000; ++step) {
             const int table = step % (kMaxPlayers / 2) + 1;
             const int round = step / (kMaxPlayers / 2) % kMaxRoundsLimit + 1;
-            scoreMatch(t, round, table, step % 2 ? 6 : 3, step % 2 ? 3 : 6, 0);
+            // Each pass over the tables gives the other result, so no state comes back.
+            const bool first = (step + step / (kMaxPlayers / 2 * kMaxRoundsLimit)) % 2 != 0;
+            scoreMatch(t, round, table, first ? 6 : 3, first ? 3 : 6, 0);
             const std::vector<FileState> files = {{t.files.setup, formatSetupFile(t.setup)},
                                                   {t.files.players, formatPlayerFile(t)},
                                                   {t.files.matchProgram, formatMatchProgramFile(t)},
