@@ -54,6 +54,7 @@ void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
+void addCheckCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {
