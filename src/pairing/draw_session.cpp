@@ -5,6 +5,7 @@
 
 #include "core/tournament_files.h"
 #include "model/round_program.h"
+#include "pairing/draw_explanation.h"
 #include "pairing/round_guards.h"
 #include "standings/standings.h"
 
@@ -68,6 +69,7 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     host.randomize();
     std::optional<Hourglass> busy(std::in_place, host);
     DrawReport report;
+    const int round = t.currentRound + 1;
     report.pairing = pairNextRound(t, host, options, tuning);
 
     if (!report.ok()) {
@@ -88,6 +90,7 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     shown.showStatus(report.lines);
     shown.greenLight(false);
     updateRounds(t, host);
+    keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
     calculateStandings(t);
     report.lines.back() += "finished.";
     shown.showStatus(report.lines);
@@ -105,7 +108,8 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
         Hourglass busy(host);
         calculateStandings(t, StandingsOrder::MatchesWon);
     }
-    return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables}, view);
+    return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables, choices.matchWin},
+                         view);
 }
 
 bool prepareRedraw(Tournament& t, Host& host) {

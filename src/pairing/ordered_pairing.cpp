@@ -7,6 +7,7 @@
 #include "model/round_program.h"
 #include "model/text.h"
 #include "model/typed_number.h"
+#include "pairing/draw_explanation.h"
 #include "pairing/round_guards.h"
 
 namespace swissdraw {
@@ -189,6 +190,14 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
     const bool scheduleSaved = writeScheduleFile(t, host);
     const bool setupSaved = writeSetupFile(t, host);
     if (programSaved && scheduleSaved && setupSaved) {
+        addReasons(t, host,
+                   {{round, seatA.table, *a, *b, reason_tag::kOrderedPairing,
+                     "Ordered pairing: " + playerLabel(t, *a) + " - " + playerLabel(t, *b) +
+                         ", paired by the organiser after the draw"},
+                    {round, seatB.table, c, d, reason_tag::kOrderedPairing,
+                     "Ordered pairing: " + playerLabel(t, c) + " - " + playerLabel(t, d) +
+                         ", the former opponents of " + playerLabel(t, *a) + " and " +
+                         playerLabel(t, *b)}});
         host.plain({"Pairing successfully saved"});
     }
 

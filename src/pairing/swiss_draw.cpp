@@ -121,6 +121,7 @@ void assignTables(DrawWork& w, bool randomTables) {
             tableOfPair[pair] = pair;
         }
     }
+    w.trace->tableOfPair = tableOfPair;
     for (int pair = 1; pair <= tables; ++pair) {
         const int table = tableOfPair[pair];
         w.t.table(w.round, table) = {table, w.drawList[2 * pair - 1], w.drawList[2 * pair], 0, 0,
@@ -155,6 +156,7 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
     if (split) {
         order = ratingOrder(t);
         splitAt = splitIndex(order, t.activeCount / 2);
+        w.trace->splitIndex = splitAt;
     }
 
     const bool odd = t.activeCount % 2 == 1;
@@ -197,6 +199,17 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
     return DrawFailure::None;
 }
 
+// The order and points the draw ranks by, before it takes the players out of the standings.
+void noteStandings(const Tournament& t, DrawTrace& trace) {
+    trace.points.assign(t.playerCount() + 1, 0);
+    trace.rankOf.assign(t.playerCount() + 1, 0);
+    for (int position = 1; position <= t.playerCount(); ++position) {
+        const StandingsRow& row = t.standings[position];
+        trace.points[row.playerNo] = row.matchPoints;
+        trace.rankOf[row.playerNo] = position;
+    }
+}
+
 }  // namespace
 
 PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& options,
@@ -211,8 +224,12 @@ PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& option
         return result;
     }
     DrawWork w{t, host, tuning, t.currentRound + 1, 0, std::vector<int>(t.playerCount() + 1, 0)};
+    w.trace = &result.trace;
+    noteStandings(t, result.trace);
     RoundProgram(t, w.round).clear();
     result.failure = drawRound(w, options, result);
+    result.byeCandidates = w.byeCandidates;
+    result.trace.drawList.assign(w.drawList.begin(), w.drawList.begin() + w.toPair + 1);
     result.iterated = w.iterated;
     result.iterationLevel = w.iterationLevel;
     if (!result.ok()) {

@@ -2,6 +2,8 @@
 // The Swiss draw of the next round: the bye, the pairing (random or split first round, classic
 // Swiss with the iteration procedure after it) and the table assignment.
 
+#include <vector>
+
 #include "host/host.h"
 #include "model/tournament.h"
 
@@ -10,6 +12,22 @@ namespace swissdraw {
 struct DrawOptions {
     bool forcedRandom = false;  // round 1 of a rating adjusting tournament: random, not split
     bool randomTables = false;
+    bool matchWin = false;  // the standings were ordered by matches won for this draw
+};
+
+// How a draw came to its pairs, kept for the explanation of the round.
+struct DrawTrace {
+    std::vector<int> drawList;     // [1..N]; pair k = positions 2k-1 and 2k
+    std::vector<int> tableOfPair;  // [1..T]
+    std::vector<double> points;    // [player]: match points (or matches won) the draw ranked by
+    std::vector<int> rankOf;       // [player]: position in the standings order, 0 if not ranked
+    // [pair]: how many players the first player was drawn from (his score group), and how many
+    // unmet opponents with equal points the opponent was drawn from.
+    std::vector<int> groupSize, tiedOpponents;
+    int windowStartPair = 0;  // the iteration's last window begins at this pair; 0: no iteration
+    int windowPlayers = 0;
+    long long attempts = 0;  // shuffles the iteration made in all its windows
+    int splitIndex = 0;      // split method: the last position of the upper half
 };
 
 enum class DrawMethod { ClassicSwiss, RandomDraw, SplitMethod };
@@ -23,7 +41,9 @@ struct PairingResult {
     // which starts at N - s - 1 for a dead end at draw list position s and may be 0.
     int iterationLevel = 1;
     bool iterated = false;
-    int byePlayer = 0;  // 0 when the number of active players is even
+    int byePlayer = 0;      // 0 when the number of active players is even
+    int byeCandidates = 0;  // later rounds: the players of the lowest points without a bye
+    DrawTrace trace;
 
     bool ok() const { return failure == DrawFailure::None; }
 };

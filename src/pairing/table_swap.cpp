@@ -6,6 +6,7 @@
 #include "model/round_lookup.h"
 #include "model/text.h"
 #include "model/typed_number.h"
+#include "pairing/draw_explanation.h"
 #include "pairing/round_guards.h"
 
 namespace swissdraw {
@@ -103,6 +104,10 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
     reply.swapped = true;
     reply.closeProgramViews = true;
     if (saved) {
+        addReasons(t, host,
+                   {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
+                     "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
+                         " swapped by the organiser after the draw"}});
         host.plain({"Swap of tables saved"});
     }
     return reply;
