@@ -1,10 +1,15 @@
 // check CODE: every round of the tournament's files checked against the rules, apart from the
-// operations that made them; the files are read and nothing is written.
+// operations that made them; the files are read and nothing is written. show CODE
+// draw-explanation R [TABLE]: why the round was paired as it was.
 
 #include "check/tournament_check.h"
 #include "cli/command.h"
+#include "core/draw_reasons_store.h"
 #include "model/file_names.h"
 #include "model/text.h"
+#include "model/typed_number.h"
+#include "reports/draw_explanation_view.h"
+#include "reports/match_program_view.h"
 
 namespace swissdraw::cli {
 namespace {
@@ -24,10 +29,47 @@ int checkCommand(Invocation& inv) {
     return report.passed() ? kDone : kRefused;
 }
 
+int showDrawExplanation(CliHost& host, Tournament& t, const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) {
+        host.printError(
+            "usage: swissdraw-cli [OPTIONS] show CODE draw-explanation ROUND [TABLE|bye]");
+        return kUsage;
+    }
+    if (!openProgramView(t, host)) {
+        return kRefused;
+    }
+    const auto round = wholeInRange(utf8ToAnsi(args[0]), 1, t.currentRound);
+    if (!round) {
+        host.printError("refused: the rounds to choose from are 1 to " +
+                        std::to_string(t.currentRound));
+        return kRefused;
+    }
+    int table = 0;
+    if (args.size() == 2) {
+        const auto chosen = wholeInRange(utf8ToAnsi(args[1]), 1, t.tablesInUseLimit());
+        if (!chosen && lower(args[1]) != "bye") {
+            host.printError("refused: TABLE is a table number of the round or \"bye\"");
+            return kRefused;
+        }
+        table = chosen ? *chosen : kByeSelection;
+    }
+    const DrawExplanation explanation = drawExplanation(t, keptReasons(t, host), *round, table);
+    if (!explanation.kept) {
+        host.plain({kNoReasonsKept});
+        return kRefused;
+    }
+    host.print(drawExplanationCaption(*round));
+    for (const ExplanationRow& row : explanation.rows) {
+        printRow(host, {row.where, row.text});
+    }
+    return kDone;
+}
+
 }  // namespace
 
 void addCheckCommands(Registry& registry) {
     registry.commands.push_back({"check", "check CODE", checkCommand});
+    registry.views.push_back({"draw-explanation", showDrawExplanation});
 }
 
 }  // namespace swissdraw::cli

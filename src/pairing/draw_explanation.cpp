@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/file_reporting.h"
 #include "model/round_lookup.h"
-#include "model/text.h"
-#include "pairing/met_table.h"
 
 namespace swissdraw {
 namespace {
@@ -181,15 +178,7 @@ struct Explainer {
     }
 };
 
-std::string reasonsFile(const Tournament& t) {
-    return drawReasonsFileName(t.tournamentCode);
-}
-
 }  // namespace
-
-std::string playerLabel(const Tournament& t, int player) {
-    return std::to_string(player) + " " + trim(playerName(t, player));
-}
 
 std::vector<DrawReason> explainDraw(const Tournament& t, int round, const PairingResult& result,
                                     const DrawOptions& options) {
@@ -203,36 +192,6 @@ std::vector<DrawReason> explainDraw(const Tournament& t, int round, const Pairin
     }
     e.bye();
     return e.reasons;
-}
-
-std::vector<DrawReason> keptReasons(const Tournament& t, Host& host) {
-    std::vector<DrawReason> reasons;
-    const std::string name = reasonsFile(t);
-    if (name.empty()) {
-        return reasons;
-    }
-    const FileContents file = loadTournamentFile(host, name);
-    std::string error;
-    if (file.status != ReadStatus::Ok || !parseDrawReasons(file.bytes, reasons, error)) {
-        reasons.clear();
-    }
-    return reasons;
-}
-
-bool keepRoundReasons(const Tournament& t, Host& host, int round,
-                      const std::vector<DrawReason>& reasons) {
-    const std::string name = reasonsFile(t);
-    if (name.empty()) {
-        return false;
-    }
-    std::vector<DrawReason> all = reasonsBeforeRound(keptReasons(t, host), round);
-    all.insert(all.end(), reasons.begin(), reasons.end());
-    return saveTournamentFile(host, name, formatDrawReasons(all));
-}
-
-bool addReasons(const Tournament& t, Host& host, const std::vector<DrawReason>& reasons) {
-    const std::string name = reasonsFile(t);
-    return !name.empty() && appendTournamentFile(host, name, formatDrawReasons(reasons));
 }
 
 }  // namespace swissdraw

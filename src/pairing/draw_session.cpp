@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/round_program.h"
 #include "pairing/draw_explanation.h"

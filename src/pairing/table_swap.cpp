@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/round_lookup.h"
 #include "model/text.h"
 #include "model/typed_number.h"
-#include "pairing/draw_explanation.h"
 #include "pairing/round_guards.h"
 
 namespace swissdraw {
