@@ -31,7 +31,12 @@ bool keepRoundReasons(const Tournament& t, Host& host, int round,
     if (name.empty()) {
         return false;
     }
-    std::vector<DrawReason> all = reasonsBeforeRound(keptReasons(t, host), round);
+    const std::vector<DrawReason> kept = keptReasons(t, host);
+    std::vector<DrawReason> all = reasonsBeforeRound(kept, round);
+    if (all.size() == kept.size() && !kept.empty()) {
+        // A round drawn for the first time: its reasons go on the end of the file.
+        return appendTournamentFile(host, name, formatDrawReasons(reasons));
+    }
     all.insert(all.end(), reasons.begin(), reasons.end());
     return saveTournamentFile(host, name, formatDrawReasons(all));
 }

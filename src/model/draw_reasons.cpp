@@ -16,8 +16,9 @@ std::string drawReasonsFileName(const std::string& code) {
 std::string formatDrawReasons(const std::vector<DrawReason>& reasons) {
     CsvWriter w;
     for (const DrawReason& r : reasons) {
+        // A text longer than the reader takes would make the whole file unreadable.
         w.integer(r.round).integer(r.table).integer(r.first).integer(r.second).text(r.tag).text(
-            r.text);
+            std::string_view(r.text).substr(0, kMaxReasonLength));
         w.endLine();
     }
     return w.data();

@@ -24,7 +24,8 @@ inline constexpr const char* kClassicSwiss = "classic Swiss";
 // Options and facts of the round as a whole (table 0).
 inline constexpr const char* kRandomTables = "random tables";
 inline constexpr const char* kMatchWin = "match win";
-inline constexpr const char* kScoreGroups = "score groups";
+// One score group of the draw, in order (table 0): first = its points, second = its players.
+inline constexpr const char* kScoreGroup = "score group";
 // A table as the draw made it, in draw order: table, first = player one, second = player two.
 inline constexpr const char* kPair = "pair";
 // The bye: first = the player.
@@ -39,6 +40,9 @@ inline constexpr const char* kSwap = "swap";
 // The draw that failed as written and the pairing without rematches accepted instead (table 0).
 inline constexpr const char* kClosestPairing = "closest pairing";
 }  // namespace reason_tag
+
+// The longest text a reason keeps; a longer one is cut.
+inline constexpr size_t kMaxReasonLength = 255;
 
 struct DrawReason {
     int round = 0;

@@ -61,14 +61,11 @@ struct Explainer {
         for (size_t i = 1; i < trace.drawList.size(); ++i) {
             ++groups[points(trace.drawList[i])];
         }
-        std::string text = "Score groups in order:";
         for (const auto& [value, count] : groups) {
-            text += " " + pointsText(value) + " (" + std::to_string(count) +
-                    (count == 1 ? " player)" : " players)");
-            text += ",";
+            add(0, value, count, reason_tag::kScoreGroup,
+                "Score group of " + pointsText(value) + ": " + std::to_string(count) +
+                    (count == 1 ? " player" : " players"));
         }
-        text.pop_back();
-        add(0, 0, 0, reason_tag::kScoreGroups, text);
     }
 
     // Why the first player of a top-down pair was moved down: who was left with his points.
@@ -87,14 +84,14 @@ struct Explainer {
                    " was left";
         }
         std::string names;
-        const size_t shown = std::min<size_t>(sameLeft.size(), 4);
+        const size_t shown = std::min<size_t>(sameLeft.size(), 2);
         for (size_t i = 0; i < shown; ++i) {
             names += (i ? ", " : "") + playerLabel(t, sameLeft[i]);
         }
         if (sameLeft.size() > shown) {
             names += " and " + std::to_string(sameLeft.size() - shown) + " more";
         }
-        return "moved down from a higher group: he has met everyone left with " +
+        return "moved down from a higher group, having met all left with " +
                pointsText(points(first)) + " (" + names + ")";
     }
 

@@ -134,7 +134,7 @@ DrawExplanation drawExplanation(const Tournament& t, const std::vector<DrawReaso
             shown = shown || tables[i] == table ||
                     (r.tag == reason_tag::kSwap && (r.table == table || r.first == table));
         }
-        if (shown && !(table != 0 && r.tag == reason_tag::kScoreGroups)) {
+        if (shown && !(table != 0 && r.tag == reason_tag::kScoreGroup)) {
             out.rows.push_back({whereOf(r, tables[i]), r.text});
         }
     }
