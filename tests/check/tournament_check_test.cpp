@@ -161,6 +161,16 @@ TEST_F(PlayedTournament, ThePlayedTournamentPassesWithEveryRoundsDrawOrderChecke
     const test::CliRun cli = run(copy.path(), {"check", code});
     EXPECT_EQ(cli.status, 0) << cli.out << cli.err;
     EXPECT_TRUE(contains(cli.out, "every rule holds"));
+
+    // Why table 1 of round 2 was paired: the method, the pair the draw made, the swap.
+    const test::CliRun why = run(copy.path(), {"show", code, "draw-explanation", "2", "1"});
+    EXPECT_EQ(why.status, 0) << why.out << why.err;
+    EXPECT_TRUE(contains(why.out, "Why this pairing: round 2\nRound\tClassic Swiss")) << why.out;
+    EXPECT_TRUE(contains(why.out, "Table 1\t")) << why.out;
+    EXPECT_TRUE(contains(why.out, "Tables 1 and 2\tTables 1 and 2 swapped by the organiser"))
+        << why.out;
+    const test::CliRun bye = run(copy.path(), {"show", code, "draw-explanation", "4", "bye"});
+    EXPECT_TRUE(contains(bye.out, "Bye\t")) << bye.out;
 }
 
 TEST_F(PlayedTournament, ARematchIsAFault) {
