@@ -1,7 +1,7 @@
 // The checker of a whole tournament, and the draw's keeping of its reasons.
 // - check: a 998-player tournament of 20 rounds drawn by the Swiss draw with every result
 //   entered, its files (and the reasons of every draw) read and every rule checked.
-// - explanation: building the reasons of one 998-player round against the pairing itself.
+// - reasons: a 998-player draw saved without and with the reasons it keeps.
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +50,13 @@ void enterResults(Tournament& t, RandomSource& rng) {
     calculateStandings(t);
 }
 
+// A save the benchmark relies on: one that fails stops it.
+void mustSave(SaveResult result, benchmark::State& state) {
+    if (!result.ok) {
+        state.SkipWithError(result.reason.c_str());
+    }
+}
+
 // Draws the next round (again until it succeeds) and keeps its reasons.
 PairingResult drawRound(Tournament& t, Host& host) {
     for (;;) {
@@ -71,14 +78,14 @@ void BM_Check998PlayersTwentyRounds(benchmark::State& state) {
     for (int round = 1; round <= 20; ++round) {
         const PairingResult result = drawRound(t, host);
         keepRoundReasons(t, host, round, explainDraw(t, round, result, {}));
+        mustSave(saveFile(t, host, TournamentFile::DrawReasons), state);
         enterResults(t, results);
     }
-    writeSetupFile(t, host);
-    writePlayerFile(t, host);
-    writeMatchProgramFile(t, host);
-    writeScheduleFile(t, host);
-    writeRoundFile(t, host);
-    writeTotalsFile(t, host);
+    for (TournamentFile file :
+         {TournamentFile::Setup, TournamentFile::Players, TournamentFile::MatchProgram,
+          TournamentFile::Schedule, TournamentFile::Rounds, TournamentFile::Totals}) {
+        mustSave(saveFile(t, host, file), state);
+    }
     for (const check::Finding& f :
          check::checkTournament(space.path(), t.tournamentCode).findings) {
         state.SetLabel(f.text.substr(0, 120));
@@ -92,10 +99,11 @@ void BM_Check998PlayersTwentyRounds(benchmark::State& state) {
     state.counters["faults_and_notes"] = faults;
 }
 
-// The reasons of a 998-player round after ten rounds: building them and writing the reasons
-// file, against the draw's own work (the pairing, the save of the round and the standings after
-// it), each timed apart.
-void BM_ExplainDraw998Players(benchmark::State& state) {
+// The reasons of a 998-player round after ten rounds, against the draw's own work: the pairing,
+// and the save of the round with the standings after it. `withReasons` 0 saves the round alone,
+// 1 builds the reasons and saves them with the round in the same save, as the "&Draw" does.
+void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
+    const bool withReasons = state.range(0) == 1;
     bench::Workspace space("explain");
     bench::SilentHost host(3, space.dir());
     RandomSource results(4);
@@ -108,36 +116,33 @@ void BM_ExplainDraw998Players(benchmark::State& state) {
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
     };
-    double pairing = 0, saving = 0, building = 0, keeping = 0;
+    double building = 0;
     for (auto _ : state) {
         Tournament copy = t;
         const auto began = Clock::now();
         const PairingResult result = drawRound(copy, host);
         const auto paired = Clock::now();
-        updateRounds(copy, host);
+        if (withReasons) {
+            keepRoundReasons(copy, host, copy.currentRound,
+                             explainDraw(copy, copy.currentRound, result, {}));
+        }
+        const auto built = Clock::now();
+        mustSave(updateRounds(copy, host), state);
         calculateStandings(copy);
         const auto saved = Clock::now();
-        const std::vector<DrawReason> reasons = explainDraw(copy, copy.currentRound, result, {});
-        const auto built = Clock::now();
-        keepRoundReasons(copy, host, copy.currentRound, reasons);
-        const auto kept = Clock::now();
-        pairing += seconds(began, paired);
-        saving += seconds(paired, saved);
-        building += seconds(saved, built);
-        keeping += seconds(built, kept);
-        state.SetIterationTime(seconds(saved, kept));
+        building += seconds(paired, built);
+        state.SetIterationTime(seconds(began, saved));
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["pairing_ms"] = 1000 * pairing / n;
-    state.counters["save_and_standings_ms"] = 1000 * saving / n;
-    state.counters["reasons_built_ms"] = 1000 * building / n;
-    state.counters["reasons_written_ms"] = 1000 * keeping / n;
-    state.counters["reasons_share_of_draw_pct"] = 100 * (building + keeping) / (pairing + saving);
+    state.counters["reasons_built_ms"] = 1000 * building / static_cast<double>(state.iterations());
 }
 
 }  // namespace
 
 BENCHMARK(BM_Check998PlayersTwentyRounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExplainDraw998Players)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw998PlayersKeepingReasons)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace swissdraw

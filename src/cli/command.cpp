@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/lifecycle.h"
@@ -14,6 +15,12 @@ const Command* Registry::find(const std::string& name) const {
         }
     }
     return nullptr;
+}
+
+const Report* Registry::findReport(const std::string& name) const {
+    const auto found = std::find_if(reports.begin(), reports.end(),
+                                    [&](const Report& r) { return r.name == name; });
+    return found == reports.end() ? nullptr : &*found;
 }
 
 const View* Registry::findView(const std::string& name) const {
@@ -96,7 +103,10 @@ int withTournament(CliHost& host, const std::string& code,
     if (!selectTournament(t, host, *chosen) || host.ended()) {
         return kRefused;
     }
+    // The command's operations mark what they change; it is saved once, at the end.
+    t.changed.hold();
     int status = body(t);
+    t.changed.release();
     if (!host.ended()) {
         if (!saveTournament(t, host)) {
             status = kRefused;

@@ -3,47 +3,34 @@
 #include "core/file_reporting.h"
 
 namespace swissdraw {
-namespace {
 
-std::string reasonsFile(const Tournament& t) {
-    return drawReasonsFileName(t.tournamentCode);
+const std::vector<DrawReason>& keptReasons(Tournament& t, Host& host) {
+    if (!t.drawReasonsRead) {
+        t.drawReasons.clear();
+        const std::string name = drawReasonsFileName(t.tournamentCode);
+        const FileContents file = name.empty() ? FileContents{} : loadTournamentFile(host, name);
+        std::string error;
+        // A damaged file gives no reasons; the next draw writes a sound one.
+        if (file.status != ReadStatus::Ok || !parseDrawReasons(file.bytes, t.drawReasons, error)) {
+            t.drawReasons.clear();
+        }
+        t.drawReasonsRead = true;
+    }
+    return t.drawReasons;
 }
 
-}  // namespace
-
-std::vector<DrawReason> keptReasons(const Tournament& t, Host& host) {
-    std::vector<DrawReason> reasons;
-    const std::string name = reasonsFile(t);
-    if (name.empty()) {
-        return reasons;
-    }
-    const FileContents file = loadTournamentFile(host, name);
-    std::string error;
-    if (file.status != ReadStatus::Ok || !parseDrawReasons(file.bytes, reasons, error)) {
-        reasons.clear();
-    }
-    return reasons;
-}
-
-bool keepRoundReasons(const Tournament& t, Host& host, int round,
+void keepRoundReasons(Tournament& t, Host& host, int round,
                       const std::vector<DrawReason>& reasons) {
-    const std::string name = reasonsFile(t);
-    if (name.empty()) {
-        return false;
-    }
-    const std::vector<DrawReason> kept = keptReasons(t, host);
-    std::vector<DrawReason> all = reasonsBeforeRound(kept, round);
-    if (all.size() == kept.size() && !kept.empty()) {
-        // A round drawn for the first time: its reasons go on the end of the file.
-        return appendTournamentFile(host, name, formatDrawReasons(reasons));
-    }
+    std::vector<DrawReason> all = reasonsBeforeRound(keptReasons(t, host), round);
     all.insert(all.end(), reasons.begin(), reasons.end());
-    return saveTournamentFile(host, name, formatDrawReasons(all));
+    t.drawReasons = std::move(all);
+    t.changed.mark(TournamentFile::DrawReasons);
 }
 
-bool addReasons(const Tournament& t, Host& host, const std::vector<DrawReason>& reasons) {
-    const std::string name = reasonsFile(t);
-    return !name.empty() && appendTournamentFile(host, name, formatDrawReasons(reasons));
+void addReasons(Tournament& t, Host& host, const std::vector<DrawReason>& reasons) {
+    keptReasons(t, host);
+    t.drawReasons.insert(t.drawReasons.end(), reasons.begin(), reasons.end());
+    t.changed.mark(TournamentFile::DrawReasons);
 }
 
 }  // namespace swissdraw

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/changed_files.h"
+#include "model/draw_reasons.h"
+
 namespace swissdraw {
 
 inline constexpr const char* kProgramTitle = "Pelorin Swiss-Draw 2.28";
@@ -146,6 +149,10 @@ struct Tournament {
     int pageLines = kPageLines;
     FileNames files;
     MenuState menus;
+    ChangedFiles changed;  // what the next save writes
+    // The reasons kept by the draws, read from their file when first needed.
+    std::vector<DrawReason> drawReasons;
+    bool drawReasonsRead = false;
 
     int playerCount() const { return static_cast<int>(players.size()) - 1; }
     int preRegCount() const { return static_cast<int>(preRegistrations.size()) - 1; }

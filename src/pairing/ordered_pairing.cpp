@@ -185,19 +185,19 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
     program.pair(seatA.table, *a, *b);
     program.pair(seatB.table, c, d);
     ++t.setup.orderedPairingCount;
-    // The writers report their own failures; the pairing stands in memory either way.
-    const bool programSaved = writeMatchProgramFile(t, host);
-    const bool scheduleSaved = writeScheduleFile(t, host);
-    const bool setupSaved = writeSetupFile(t, host);
-    if (programSaved && scheduleSaved && setupSaved) {
-        addReasons(t, host,
-                   {{round, seatA.table, *a, *b, reason_tag::kOrderedPairing,
-                     "Ordered pairing: " + playerLabel(t, *a) + " - " + playerLabel(t, *b) +
-                         ", paired by the organiser after the draw"},
-                    {round, seatB.table, c, d, reason_tag::kOrderedPairing,
-                     "Ordered pairing: " + playerLabel(t, c) + " - " + playerLabel(t, d) +
-                         ", the former opponents of " + playerLabel(t, *a) + " and " +
-                         playerLabel(t, *b)}});
+    // A failed save reports itself; the pairing stands in memory and is saved with the next.
+    t.changed.mark(TournamentFile::MatchProgram);
+    t.changed.mark(TournamentFile::Schedule);
+    t.changed.mark(TournamentFile::Setup);
+    addReasons(
+        t, host,
+        {{round, seatA.table, *a, *b, reason_tag::kOrderedPairing,
+          "Ordered pairing: " + playerLabel(t, *a) + " - " + playerLabel(t, *b) +
+              ", paired by the organiser after the draw"},
+         {round, seatB.table, c, d, reason_tag::kOrderedPairing,
+          "Ordered pairing: " + playerLabel(t, c) + " - " + playerLabel(t, d) +
+              ", the former opponents of " + playerLabel(t, *a) + " and " + playerLabel(t, *b)}});
+    if (persist(t, host)) {
         host.plain({"Pairing successfully saved"});
     }
 

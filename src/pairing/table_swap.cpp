@@ -99,15 +99,16 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
         entryA = entryA.substr(0, 4) + entryB.substr(std::min<size_t>(4, entryB.size()));
         entryB = entryB.substr(0, 4) + pairA;
     }
-    const bool saved = writeMatchProgramFile(t, host);
+    addReasons(t, host,
+               {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
+                 "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
+                     " swapped by the organiser after the draw"}});
+    t.changed.mark(TournamentFile::MatchProgram);
+    const bool saved = static_cast<bool>(persist(t, host));
     boxes = {};
     reply.swapped = true;
     reply.closeProgramViews = true;
     if (saved) {
-        addReasons(t, host,
-                   {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
-                     "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
-                         " swapped by the organiser after the draw"}});
         host.plain({"Swap of tables saved"});
     }
     return reply;

@@ -27,9 +27,9 @@ class DrawExplanationTest : public ::testing::Test {
         t = std::move(field);
         t.tournamentCode = "Y143";
         setFileNames(t);
-        ASSERT_TRUE(writeSetupFile(t, host));
-        ASSERT_TRUE(writePlayerFile(t, host));
-        ASSERT_TRUE(writeRoundFile(t, host));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
         calculateStandings(t);
     }
     DrawReport draw() {
@@ -140,13 +140,18 @@ TEST_F(DrawExplanationTest, ARedrawReplacesTheRoundsReasonsAndTheRoundPrints) {
     for (int table = 1; table <= 5; ++table) {
         scoreMatch(t, 1, table, 6, 0, 0);
     }
-    updateRounds(t, host);
+    ASSERT_TRUE(updateRounds(t, host));
     ASSERT_TRUE(draw().ok());
     host.answer(Answer::Ok);  // the redraw of round 2
     ASSERT_TRUE(draw().ok());
     EXPECT_EQ(kept(1, reason_tag::kRandomDraw).size(), 1u);
     EXPECT_EQ(kept(2, reason_tag::kClassicSwiss).size(), 1u);
     EXPECT_EQ(kept(2, reason_tag::kPair).size(), 5u);
+    // Saved with the round: the file holds what memory holds.
+    std::vector<DrawReason> saved;
+    std::string error;
+    ASSERT_TRUE(parseDrawReasons(test::readFileBytes(dir / "Y143grun.dat"), saved, error)) << error;
+    EXPECT_EQ(formatDrawReasons(saved), formatDrawReasons(t.drawReasons));
 
     const DrawExplanation table3 = drawExplanation(t, keptReasons(t, host), 2, 3);
     EXPECT_TRUE(table3.current);
