@@ -18,6 +18,7 @@ void addWindowCommands(MainWindow& main) {
     addStandingsPrintCommand(main);
     addPlayerListCommands(main);
     addMatchProgramCommands(main);
+    addCheckCommands(main);
 }
 
 }  // namespace swissdraw::ui

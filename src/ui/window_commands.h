@@ -20,5 +20,6 @@ void addStandingsCommands(MainWindow& main);
 void addStandingsPrintCommand(MainWindow& main);
 void addPlayerListCommands(MainWindow& main);
 void addMatchProgramCommands(MainWindow& main);
+void addCheckCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

@@ -127,6 +127,7 @@ class MainWindowTest : public QObject {
             "  &Ordered Pairing",
             "  Ordered &Table Assignment",
             "  &Playoff Pairing",
+            "  &Check Tournament",
             "  -",
             "  Save San&ctioned Reports to Diskette",
             "  -",
