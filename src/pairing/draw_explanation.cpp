@@ -42,6 +42,12 @@ struct Explainer {
                 add(0, 0, 0, reason_tag::kSplitMethod,
                     "Split method: the upper half by rating meets the lower half in order");
                 break;
+            case DrawMethod::ClosestPairing:
+                add(0, 0, 0, reason_tag::kClosestPairing,
+                    "No pairing by the classic Swiss method: its iteration would have needed a "
+                    "window above 0.6 x N. A pairing without rematches exists, and the one "
+                    "closest to the Swiss order was accepted");
+                break;
             case DrawMethod::RandomDraw:
                 add(0, 0, 0,
                     options.forcedRandom ? reason_tag::kForcedRandom : reason_tag::kRandomDraw,
@@ -138,6 +144,16 @@ struct Explainer {
         }
     }
 
+    void closestPairs() {
+        for (int k = 1; k <= pairs(); ++k) {
+            const int a = playerOf(k, 1), b = playerOf(k, 2);
+            add(trace.tableOfPair[k], a, b, reason_tag::kPair,
+                withPoints(a) + " heads the players left; " + withPoints(b) +
+                    " is the first below him he has not met with whom the rest can still be "
+                    "paired without a rematch");
+        }
+    }
+
     void firstRoundPairs() {
         for (int k = 1; k <= pairs(); ++k) {
             const int a = playerOf(k, 1), b = playerOf(k, 2);
@@ -184,6 +200,9 @@ std::vector<DrawReason> explainDraw(const Tournament& t, int round, const Pairin
     if (result.method == DrawMethod::ClassicSwiss) {
         e.scoreGroups();
         e.swissPairs();
+    } else if (result.method == DrawMethod::ClosestPairing) {
+        e.scoreGroups();
+        e.closestPairs();
     } else {
         e.firstRoundPairs();
     }

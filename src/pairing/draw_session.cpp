@@ -50,6 +50,10 @@ std::vector<std::string> outcomeLines(const PairingResult& result) {
             lines.push_back(" Split Method used");
             lines.push_back("");
             break;
+        case DrawMethod::ClosestPairing:
+            lines.push_back(" Pairing without rematches closest to the Swiss order used");
+            lines.push_back("");
+            break;
     }
     if (result.randomTables) {
         lines.push_back(" Tables assigned randomly");
@@ -110,8 +114,41 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
         Hourglass busy(host);
         calculateStandings(t, StandingsOrder::MatchesWon);
     }
-    return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables, choices.matchWin},
-                         view);
+    const DrawOptions options{choices.forcedRandom, choices.randomTables, choices.matchWin};
+    DrawReport report = makeSwissDraw(t, host, options, view);
+    if (report.pairing.failure == DrawFailure::NotPossible) {
+        return offerClosestPairing(t, host, report, options, view);
+    }
+    return report;
+}
+
+DrawReport offerClosestPairing(Tournament& t, Host& host, const DrawReport& failed,
+                               const DrawOptions& options, DrawView* view) {
+    DrawReport report;
+    {
+        Hourglass busy(host);
+        report.pairing = closestToSwiss(t, failed.pairing);
+    }
+    if (!report.ok() ||
+        host.ask({"A pairing without rematches exists, though not by the classic Swiss method.",
+                  "Pair the round without rematches, as close to the Swiss order as possible?"},
+                 Buttons::OkCancel, Icon::Question, "Swiss-Draw") != Answer::Ok) {
+        return failed;
+    }
+    DrawView silent;
+    DrawView& shown = view ? *view : silent;
+    const int round = t.currentRound + 1;
+    writeClosestPairing(t, host, report.pairing, options);
+    report.lines = outcomeLines(report.pairing);
+    shown.showStatus(report.lines);
+    shown.greenLight(false);
+    keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
+    report.saved = static_cast<bool>(updateRounds(t, host));
+    calculateStandings(t);
+    report.lines.back() += "finished.";
+    shown.showStatus(report.lines);
+    host.plain({});
+    return report;
 }
 
 bool prepareRedraw(Tournament& t, Host& host) {

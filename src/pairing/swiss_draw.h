@@ -28,9 +28,10 @@ struct DrawTrace {
     int windowPlayers = 0;
     long long attempts = 0;  // shuffles the iteration made in all its windows
     int splitIndex = 0;      // split method: the last position of the upper half
+    int bye = 0;             // the bye the draw chose, kept when it then failed
 };
 
-enum class DrawMethod { ClassicSwiss, RandomDraw, SplitMethod };
+enum class DrawMethod { ClassicSwiss, RandomDraw, SplitMethod, ClosestPairing };
 enum class DrawFailure { None, TooFewPlayers, NotPossible, ProgrammingError };
 
 struct PairingResult {
@@ -61,6 +62,14 @@ struct DrawTuning {
 // no bye.
 PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& options,
                             const DrawTuning& tuning = {});
+
+// After a draw that came to no pairing (`failed`): the pairing without rematches closest to the
+// Swiss order, with the bye the draw had chosen, in the trace's draw list; failure NotPossible when
+// no pairing without rematches exists. Writes nothing.
+PairingResult closestToSwiss(const Tournament& t, const PairingResult& failed);
+// Writes a pairing closestToSwiss found into round CurrentRound + 1: the bye and the tables.
+void writeClosestPairing(Tournament& t, Host& host, PairingResult& result,
+                         const DrawOptions& options);
 
 // Minimum number of active players for a Swiss draw: two per round.
 inline int minimumPlayers(const Tournament& t) {
