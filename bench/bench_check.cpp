@@ -13,6 +13,7 @@
 #include "core/tournament_files.h"
 #include "host/random_source.h"
 #include "model/file_names.h"
+#include "pairing/closest_pairing.h"
 #include "pairing/draw_explanation.h"
 #include "pairing/swiss_draw.h"
 #include "scoring/scoring.h"
@@ -136,8 +137,35 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
     state.counters["reasons_built_ms"] = 1000 * building / static_cast<double>(state.iterations());
 }
 
+// The pairing without rematches closest to the Swiss order, the way on after a failed draw, for
+// 998 players after 19 rounds whose bottom twenty have all met each other.
+void BM_ClosestPairing998PlayersCliqueAtTheBottom(benchmark::State& state) {
+    Tournament t = field(kMaxPlayers, 20);
+    const int first = kMaxPlayers - 19;
+    for (int r = 1; r <= 19; ++r) {
+        std::vector<int> circle{first};
+        for (int i = 1; i < 20; ++i) {
+            circle.push_back(first + (i - 1 + r - 1) % 19 + 1);
+        }
+        for (int i = 0; i < 10; ++i) {
+            t.scheduleOf(r, circle[i]).opponent = circle[19 - i];
+            t.scheduleOf(r, circle[19 - i]).opponent = circle[i];
+        }
+    }
+    t.currentRound = t.roundsCompleted = 19;
+    std::vector<int> order(kMaxPlayers);
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        order[p - 1] = p;
+    }
+    const MetTable met(t, 19);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(closestPairing(order, met));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ClosestPairing998PlayersCliqueAtTheBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check998PlayersTwentyRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw998PlayersKeepingReasons)
     ->Arg(0)

@@ -1,6 +1,6 @@
 // check CODE: every round of the tournament's files checked against the rules, apart from the
 // operations that made them; the files are read and nothing is written. show CODE
-// draw-explanation R [TABLE]: why the round was paired as it was.
+// draw-explanation R [TABLE] and print CODE draw-explanation R: why the round was paired as it was.
 
 #include "check/tournament_check.h"
 #include "cli/command.h"
@@ -65,11 +65,29 @@ int showDrawExplanation(CliHost& host, Tournament& t, const std::vector<std::str
     return kDone;
 }
 
+int printDrawExplanationReport(CliHost& host, Tournament& t, const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        host.printError("usage: swissdraw-cli [OPTIONS] print CODE draw-explanation ROUND");
+        return kUsage;
+    }
+    if (!openProgramPrint(t, host)) {
+        return kRefused;
+    }
+    const auto round = wholeInRange(utf8ToAnsi(args[0]), 1, t.currentRound);
+    if (!round) {
+        host.printError("refused: the rounds to choose from are 1 to " +
+                        std::to_string(t.currentRound));
+        return kRefused;
+    }
+    return printDrawExplanation(t, host, keptReasons(t, host), *round) ? kDone : kRefused;
+}
+
 }  // namespace
 
 void addCheckCommands(Registry& registry) {
     registry.commands.push_back({"check", "check CODE", checkCommand});
     registry.views.push_back({"draw-explanation", showDrawExplanation});
+    registry.reports.push_back({"draw-explanation", printDrawExplanationReport});
 }
 
 }  // namespace swissdraw::cli

@@ -171,6 +171,10 @@ TEST_F(PlayedTournament, ThePlayedTournamentPassesWithEveryRoundsDrawOrderChecke
         << why.out;
     const test::CliRun bye = run(copy.path(), {"show", code, "draw-explanation", "4", "bye"});
     EXPECT_TRUE(contains(bye.out, "Bye\t")) << bye.out;
+    const test::CliRun printed = run(copy.path(), {"print", code, "draw-explanation", "2"});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_TRUE(contains(printed.out, "Why this pairing: round 2\n")) << printed.out;
+    EXPECT_TRUE(contains(printed.out, "\nTables 1 and 2  Tables 1 and 2 swapped")) << printed.out;
 }
 
 TEST_F(PlayedTournament, ARematchIsAFault) {
