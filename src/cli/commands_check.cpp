@@ -29,6 +29,16 @@ int checkCommand(Invocation& inv) {
     return report.passed() ? kDone : kRefused;
 }
 
+// The round of an explanation: a drawn round, 1 to CurrentRound.
+std::optional<int> drawnRound(CliHost& host, const Tournament& t, const std::string& typed) {
+    const auto round = wholeInRange(utf8ToAnsi(typed), 1, t.currentRound);
+    if (!round) {
+        host.printError("refused: the rounds to choose from are 1 to " +
+                        std::to_string(t.currentRound));
+    }
+    return round;
+}
+
 int showDrawExplanation(CliHost& host, Tournament& t, const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2) {
         host.printError(
@@ -38,10 +48,8 @@ int showDrawExplanation(CliHost& host, Tournament& t, const std::vector<std::str
     if (!openProgramView(t, host)) {
         return kRefused;
     }
-    const auto round = wholeInRange(utf8ToAnsi(args[0]), 1, t.currentRound);
+    const auto round = drawnRound(host, t, args[0]);
     if (!round) {
-        host.printError("refused: the rounds to choose from are 1 to " +
-                        std::to_string(t.currentRound));
         return kRefused;
     }
     int table = 0;
@@ -73,10 +81,8 @@ int printDrawExplanationReport(CliHost& host, Tournament& t, const std::vector<s
     if (!openProgramPrint(t, host)) {
         return kRefused;
     }
-    const auto round = wholeInRange(utf8ToAnsi(args[0]), 1, t.currentRound);
+    const auto round = drawnRound(host, t, args[0]);
     if (!round) {
-        host.printError("refused: the rounds to choose from are 1 to " +
-                        std::to_string(t.currentRound));
         return kRefused;
     }
     return printDrawExplanation(t, host, keptReasons(t, host), *round) ? kDone : kRefused;

@@ -28,6 +28,22 @@ std::vector<std::string> failureLines(const Tournament& t, DrawFailure failure) 
     }
 }
 
+// A drawn round: its status lines, the save of the round with its reasons, the standings and the
+// box the user confirms.
+void finishDraw(Tournament& t, Host& host, DrawReport& report, const DrawOptions& options,
+                int round, DrawView& shown) {
+    report.lines = outcomeLines(report.pairing);
+    shown.showStatus(report.lines);
+    shown.greenLight(false);
+    // The round's reasons are saved with the round.
+    keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
+    report.saved = static_cast<bool>(updateRounds(t, host));
+    calculateStandings(t);
+    report.lines.back() += "finished.";
+    shown.showStatus(report.lines);
+    host.plain({});
+}
+
 // A recalculation the user waits for shows the hourglass.
 void recalculateBusy(Tournament& t, Host& host) {
     Hourglass busy(host);
@@ -91,16 +107,7 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
         return report;
     }
 
-    report.lines = outcomeLines(report.pairing);
-    shown.showStatus(report.lines);
-    shown.greenLight(false);
-    // The round's reasons are saved with the round.
-    keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
-    report.saved = static_cast<bool>(updateRounds(t, host));
-    calculateStandings(t);
-    report.lines.back() += "finished.";
-    shown.showStatus(report.lines);
-    host.plain({});
+    finishDraw(t, host, report, options, round, shown);
     return report;
 }
 
@@ -152,18 +159,9 @@ DrawReport offerClosestPairing(Tournament& t, Host& host, const DrawReport& fail
         return failed;
     }
     DrawView silent;
-    DrawView& shown = view ? *view : silent;
     const int round = t.currentRound + 1;
     writeClosestPairing(t, host, report.pairing, options);
-    report.lines = outcomeLines(report.pairing);
-    shown.showStatus(report.lines);
-    shown.greenLight(false);
-    keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
-    report.saved = static_cast<bool>(updateRounds(t, host));
-    calculateStandings(t);
-    report.lines.back() += "finished.";
-    shown.showStatus(report.lines);
-    host.plain({});
+    finishDraw(t, host, report, options, round, view ? *view : silent);
     return report;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
+#include "pairing/draw_files_fixture.h"
 #include "pairing/draw_fixture.h"
 #include "pairing/draw_session.h"
 #include "standings/standings.h"
@@ -17,6 +18,7 @@ namespace {
 
 using test::makeField;
 using test::meet;
+using test::unpairableBottom;
 
 TEST(ClosestPairing, TopDownAsFarAsTheRestStaysPairable) {
     Tournament t = makeField(6, 3);
@@ -47,45 +49,12 @@ TEST(ClosestPairing, TopDownAsFarAsTheRestStaysPairable) {
     EXPECT_FALSE(closestPairing({1, 2, 3, 4}, MetTable(all, 3)));
 }
 
-// `top` players who have met nobody above ten who have all met each other in nine rounds.
-Tournament stuckBottom(int top) {
-    Tournament t = makeField(top + 10, 10);
-    for (int r = 1; r <= 9; ++r) {
-        std::vector<int> circle;
-        for (int i = 0; i < 10; ++i) {
-            circle.push_back(top + 1 + (i == 0 ? 0 : (i - 1 + r - 1) % 9 + 1));
-        }
-        for (int i = 0; i < 5; ++i) {
-            meet(t, r, circle[i], circle[9 - i]);
-        }
-        t.table(r, 1) = {1, circle[0], circle[9], 3, 0, 0};
-        for (int p = 1; p <= top; ++p) {
-            t.scheduleOf(r, p).matchPointsAwarded = 3;
-        }
-    }
-    t.currentRound = t.roundsCompleted = 9;
-    return t;
-}
-
-class ClosestPairingDraw : public ::testing::Test {
+class ClosestPairingDraw : public test::DrawFilesTest {
   protected:
-    ClosestPairingDraw() : host(dir.path()) {}
-    void load(Tournament field) {
-        t = std::move(field);
-        t.tournamentCode = "Y143";
-        setFileNames(t);
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
-        calculateStandings(t);
-    }
-    test::TempDir dir;
-    test::ScriptedHost host;
-    Tournament t;
 };
 
 TEST_F(ClosestPairingDraw, OfferedAfterTheFailureAndDrawnOnOk) {
-    load(stuckBottom(10));
+    load(unpairableBottom(10, 10));
     host.answer(Answer::Ok);
     const DrawReport report = runDraw(t, host, {});
     ASSERT_TRUE(report.ok());
@@ -113,7 +82,7 @@ TEST_F(ClosestPairingDraw, OfferedAfterTheFailureAndDrawnOnOk) {
 }
 
 TEST_F(ClosestPairingDraw, CancelLeavesTheFailure) {
-    load(stuckBottom(10));
+    load(unpairableBottom(10, 10));
     host.answer(Answer::Cancel);
     EXPECT_FALSE(runDraw(t, host, {}).ok());
     EXPECT_EQ(host.messages.size(), 2u);

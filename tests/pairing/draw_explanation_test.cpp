@@ -7,6 +7,7 @@
 
 #include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
+#include "pairing/draw_files_fixture.h"
 #include "pairing/draw_fixture.h"
 #include "pairing/draw_session.h"
 #include "reports/draw_explanation_view.h"
@@ -20,18 +21,8 @@ namespace {
 using test::makeField;
 using test::meet;
 
-class DrawExplanationTest : public ::testing::Test {
+class DrawExplanationTest : public test::DrawFilesTest {
   protected:
-    DrawExplanationTest() : host(dir.path()) {}
-    void load(Tournament field) {
-        t = std::move(field);
-        t.tournamentCode = "Y143";
-        setFileNames(t);
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
-        calculateStandings(t);
-    }
     DrawReport draw() {
         EXPECT_TRUE(startDraw(t, host).open);
         return runDraw(t, host, {});
@@ -51,10 +42,6 @@ class DrawExplanationTest : public ::testing::Test {
             return r.text.find(part) != std::string::npos;
         });
     }
-
-    test::TempDir dir;
-    test::ScriptedHost host;
-    Tournament t;
 };
 
 // Six players after round 1 (1-4, 2-5, 3-6, the first three winning): three with 3 points, so the

@@ -87,4 +87,25 @@ inline std::vector<std::pair<int, int>> pairsOf(const Tournament& t, int round) 
     return pairs;
 }
 
+// Ten bottom players who have all met each other in nine rounds under `top` players who have
+// met nobody.
+inline Tournament unpairableBottom(int top, int rounds) {
+    Tournament t = makeField(top + 10, rounds);
+    for (int r = 1; r <= 9; ++r) {
+        std::vector<int> circle;
+        for (int i = 0; i < 10; ++i) {
+            circle.push_back(top + 1 + (i == 0 ? 0 : (i - 1 + r - 1) % 9 + 1));
+        }
+        for (int i = 0; i < 5; ++i) {
+            meet(t, r, circle[i], circle[9 - i]);
+        }
+        t.table(r, 1) = {1, circle[0], circle[9], 3, 0, 0};
+        for (int p = 1; p <= top; ++p) {
+            t.scheduleOf(r, p).matchPointsAwarded = 3;
+        }
+    }
+    t.currentRound = t.roundsCompleted = 9;
+    return t;
+}
+
 }  // namespace swissdraw::test
