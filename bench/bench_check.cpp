@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "bench_field.h"
 #include "bench_support.h"
 #include "check/tournament_check.h"
 #include "core/draw_reasons_store.h"
@@ -22,33 +23,17 @@
 namespace swissdraw {
 namespace {
 
-Tournament field(int players, int rounds) {
-    Tournament t;
-    t.setup.rounds = rounds;
-    t.setup.maxRounds = kMaxRoundsLimit;
-    t.tournamentLoaded = true;
+using bench::enterResults;
+
+// The field with names and a tournament code, so its files can be written and read back.
+Tournament namedField(int players, int rounds) {
+    Tournament t = bench::field(players, rounds);
     t.tournamentCode = "B500";
     setFileNames(t);
-    t.players.resize(players + 1);
     for (int p = 1; p <= players; ++p) {
-        t.players[p].number = p;
         t.players[p].name = "Player " + std::to_string(p);
-        t.players[p].rating = 1000 + p;
     }
-    t.activeCount = players;
-    sizeRoundTablesForNoCompletedRound(t);
-    calculateStandings(t);
     return t;
-}
-
-void enterResults(Tournament& t, RandomSource& rng) {
-    static constexpr int kResults[3][2] = {{6, 0}, {0, 6}, {3, 3}};
-    for (int table = 1; table <= t.activeCount / 2; ++table) {
-        const auto& r = kResults[rng.random(3) - 1];
-        scoreMatch(t, t.currentRound, table, r[0], r[1], 0);
-    }
-    t.roundsCompleted = t.currentRound;
-    calculateStandings(t);
 }
 
 // A save the benchmark relies on: one that fails stops it.
@@ -75,7 +60,7 @@ void BM_Check998PlayersTwentyRounds(benchmark::State& state) {
     bench::Workspace space("check");
     bench::SilentHost host(7, space.dir());
     RandomSource results(8);
-    Tournament t = field(kMaxPlayers, 20);
+    Tournament t = namedField(kMaxPlayers, 20);
     for (int round = 1; round <= 20; ++round) {
         const PairingResult result = drawRound(t, host);
         keepRoundReasons(t, host, round, explainDraw(t, round, result, {}));
@@ -108,7 +93,7 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
     bench::Workspace space("explain");
     bench::SilentHost host(3, space.dir());
     RandomSource results(4);
-    Tournament t = field(kMaxPlayers, 20);
+    Tournament t = namedField(kMaxPlayers, 20);
     for (int round = 1; round <= 10; ++round) {
         drawRound(t, host);
         enterResults(t, results);
@@ -140,7 +125,7 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
 // The pairing without rematches closest to the Swiss order, the way on after a failed draw, for
 // 998 players after 19 rounds whose bottom twenty have all met each other.
 void BM_ClosestPairing998PlayersCliqueAtTheBottom(benchmark::State& state) {
-    Tournament t = field(kMaxPlayers, 20);
+    Tournament t = namedField(kMaxPlayers, 20);
     const int first = kMaxPlayers - 19;
     for (int r = 1; r <= 19; ++r) {
         std::vector<int> circle{first};

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_field.h"
 #include "bench_support.h"
 #include "core/tournament_files.h"
 #include "host/random_source.h"
@@ -21,32 +22,8 @@
 namespace swissdraw {
 namespace {
 
-Tournament field(int players, int rounds) {
-    Tournament t;
-    t.setup.rounds = rounds;
-    t.setup.maxRounds = kMaxRoundsLimit;
-    t.tournamentLoaded = true;
-    t.players.resize(players + 1);
-    for (int p = 1; p <= players; ++p) {
-        t.players[p].number = p;
-        t.players[p].rating = 1000 + p;
-    }
-    t.activeCount = players;
-    sizeRoundTablesForNoCompletedRound(t);
-    calculateStandings(t);
-    return t;
-}
-
-// Win, loss or draw at every table of the current round, then the standings.
-void enterResults(Tournament& t, RandomSource& rng) {
-    static constexpr int kResults[3][2] = {{3, 0}, {0, 3}, {1, 1}};
-    for (int table = 1; table <= t.activeCount / 2; ++table) {
-        const auto& r = kResults[rng.random(3) - 1];
-        scoreMatch(t, t.currentRound, table, r[0], r[1], 0);
-    }
-    t.roundsCompleted = t.currentRound;
-    calculateStandings(t);
-}
+using bench::enterResults;
+using bench::field;
 
 struct DrawTimes {
     std::vector<double> ms;

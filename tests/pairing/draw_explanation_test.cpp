@@ -95,16 +95,7 @@ TEST_F(DrawExplanationTest, TheByeGoesToTheLowestWithoutABye) {
 }
 
 TEST_F(DrawExplanationTest, AWidenedWindowNamesItsAttemptsAndLevel) {
-    Tournament field = makeField(20, 8);
-    for (int r = 1; r <= 5; ++r) {
-        meet(field, r, 15, 15 + r);
-        field.table(r, 1) = {1, 15, 15 + r, 3, 0, 0};
-    }
-    for (int p = 1; p <= 20; ++p) {
-        field.scheduleOf(1, p).matchPointsAwarded = 40 - p;
-    }
-    field.currentRound = field.roundsCompleted = 5;
-    load(field);
+    load(test::deadEndAtPosition15());
     ASSERT_TRUE(draw().ok());
     const auto windows = kept(6, reason_tag::kWindow);
     ASSERT_EQ(windows.size(), 1u);

@@ -108,4 +108,20 @@ inline Tournament unpairableBottom(int top, int rounds) {
     return t;
 }
 
+// Twenty players with distinct points after five rounds; player 15 has met 16 to 20, so the
+// top-down pass runs into a dead end at position 15 and the window of six cannot be paired: the
+// iteration widens it once, to level 5.
+inline Tournament deadEndAtPosition15() {
+    Tournament field = makeField(20, 8);
+    for (int r = 1; r <= 5; ++r) {
+        meet(field, r, 15, 15 + r);
+        field.table(r, 1) = {1, 15, 15 + r, 3, 0, 0};
+    }
+    for (int p = 1; p <= 20; ++p) {
+        field.scheduleOf(1, p).matchPointsAwarded = 40 - p;
+    }
+    field.currentRound = field.roundsCompleted = 5;
+    return field;
+}
+
 }  // namespace swissdraw::test

@@ -152,16 +152,7 @@ TEST_F(DrawSession, SplitMethodLine) {
 // Twenty players with distinct points; player 15 has met 16 to 20, so the pass runs into a dead
 // end at position 15 and the window of six cannot be paired: it widens once, to level 5.
 TEST_F(DrawSession, IterationLevelAboveOneIsShown) {
-    Tournament field = makeField(20, 8);
-    for (int r = 1; r <= 5; ++r) {
-        meet(field, r, 15, 15 + r);
-        field.table(r, 1) = {1, 15, 15 + r, 3, 0, 0};
-    }
-    for (int p = 1; p <= 20; ++p) {
-        field.scheduleOf(1, p).matchPointsAwarded = 40 - p;
-    }
-    field.currentRound = field.roundsCompleted = 5;
-    load(field);
+    load(test::deadEndAtPosition15());
     const DrawReport report = draw();
     ASSERT_TRUE(report.ok());
     EXPECT_EQ(report.pairing.iterationLevel, 5);
