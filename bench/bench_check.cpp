@@ -126,17 +126,7 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
 // 998 players after 19 rounds whose bottom twenty have all met each other.
 void BM_ClosestPairing998PlayersCliqueAtTheBottom(benchmark::State& state) {
     Tournament t = namedField(kMaxPlayers, 20);
-    const int first = kMaxPlayers - 19;
-    for (int r = 1; r <= 19; ++r) {
-        std::vector<int> circle{first};
-        for (int i = 1; i < 20; ++i) {
-            circle.push_back(first + (i - 1 + r - 1) % 19 + 1);
-        }
-        for (int i = 0; i < 10; ++i) {
-            t.scheduleOf(r, circle[i]).opponent = circle[19 - i];
-            t.scheduleOf(r, circle[19 - i]).opponent = circle[i];
-        }
-    }
+    bench::cliqueAtTheBottom(t);
     t.currentRound = t.roundsCompleted = 19;
     std::vector<int> order(kMaxPlayers);
     for (int p = 1; p <= kMaxPlayers; ++p) {

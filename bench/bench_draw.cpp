@@ -145,15 +145,8 @@ void BM_DrawNoPairingExistsEveryAttemptMade(benchmark::State& state) {
 void BM_Draw998PlayersCliqueAtTheBottom(benchmark::State& state) {
     Tournament start = field(kMaxPlayers, 20);
     const int first = kMaxPlayers - 19;
+    bench::cliqueAtTheBottom(start);
     for (int r = 1; r <= 19; ++r) {
-        std::vector<int> circle{first};
-        for (int i = 1; i < 20; ++i) {
-            circle.push_back(first + (i - 1 + r - 1) % 19 + 1);
-        }
-        for (int i = 0; i < 10; ++i) {
-            start.scheduleOf(r, circle[i]).opponent = circle[19 - i];
-            start.scheduleOf(r, circle[19 - i]).opponent = circle[i];
-        }
         for (int p = 1; p < first; ++p) {
             start.scheduleOf(r, p).matchPointsAwarded = 1 + (p % 3);
         }

@@ -2,6 +2,8 @@
 // A field for the draw benchmarks: players rated 1001, 1002, ... and a way to play a round's
 // results, so a tournament can be drawn round by round.
 
+#include <vector>
+
 #include "host/random_source.h"
 #include "model/tournament.h"
 #include "scoring/scoring.h"
@@ -34,6 +36,22 @@ inline void enterResults(Tournament& t, RandomSource& rng) {
     }
     t.roundsCompleted = t.currentRound;
     calculateStandings(t);
+}
+
+// The bottom twenty of the field meet each other once in each of rounds 1 to 19, so that they
+// have all met each other; nobody else meets anybody.
+inline void cliqueAtTheBottom(Tournament& t) {
+    const int first = t.playerCount() - 19;
+    for (int r = 1; r <= 19; ++r) {
+        std::vector<int> circle{first};
+        for (int i = 1; i < 20; ++i) {
+            circle.push_back(first + (i - 1 + r - 1) % 19 + 1);
+        }
+        for (int i = 0; i < 10; ++i) {
+            t.scheduleOf(r, circle[i]).opponent = circle[19 - i];
+            t.scheduleOf(r, circle[19 - i]).opponent = circle[i];
+        }
+    }
 }
 
 }  // namespace swissdraw::bench
