@@ -42,6 +42,7 @@ class CliHost : public Host {
     void processEvents() override {}
     std::string currentDate() override;
     std::string currentTime() override;
+    std::string currentDateStamp() override { return formatNow("%Y%m%d"); }
     void randomize() override;
     int random(int n) override { return random_.random(n); }
     std::string dataDirectory() override { return options_.dataDir; }
@@ -57,6 +58,8 @@ class CliHost : public Host {
     bool ended() const { return ended_; }
     // Prints text (Windows-1252) as UTF-8, one line.
     void print(const std::string& ansiLine);
+    // Writes UTF-8 text as it stands.
+    void printText(const std::string& utf8Text) { out_ << utf8Text; }
     // Writes the command line's own error text (UTF-8) to the error stream.
     void printError(const std::string& utf8Text) { err_ << utf8Text << '\n'; }
 

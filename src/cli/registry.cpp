@@ -9,6 +9,8 @@ Registry& buildRegistry(Registry& registry) {
     addDrawCommands(registry);
     addRegistrationCommands(registry);
     addPlayoffCommands(registry);
+    addPrintCommands(registry);
+    addOfficeCommands(registry);
     return registry;
 }
 
