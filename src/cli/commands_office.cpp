@@ -53,15 +53,14 @@ int showSummary(CliHost& host, Tournament& t, const std::vector<std::string>&) {
 // A report that takes no argument.
 template <class T>
 Report simpleReport(const char* name, bool (*print)(T&, Host&)) {
-    return {name,
-            [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
-                if (!args.empty()) {
-                    host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") +
-                                    name);
-                    return kUsage;
-                }
-                return print(t, host) ? kDone : kRefused;
-            }};
+    return {
+        name, [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
+            if (!args.empty()) {
+                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
+                return kUsage;
+            }
+            return print(t, host) ? kDone : kRefused;
+        }};
 }
 
 // The certificate of PLAYER: the number is the answer to the input box; "More ?" is answered by
@@ -102,18 +101,17 @@ bool saveSanctioned(Tournament& t, Host& host, CliHost& cli) {
 }  // namespace
 
 void addOfficeCommands(Registry& registry) {
-    registry.commands.push_back(
-        {"save-sanctioned", "save-sanctioned CODE", [](Invocation& inv) {
-             return oneCodeCommand(inv, "save-sanctioned", [&inv](Tournament& t, Host& host) {
-                 return saveSanctioned(t, host, inv.host);
-             });
-         }});
+    registry.commands.push_back({"save-sanctioned", "save-sanctioned CODE", [](Invocation& inv) {
+                                     return oneCodeCommand(
+                                         inv, "save-sanctioned", [&inv](Tournament& t, Host& host) {
+                                             return saveSanctioned(t, host, inv.host);
+                                         });
+                                 }});
     registry.commands.push_back({"save-ranking", "save-ranking CODE", [](Invocation& inv) {
-                                     return oneCodeCommand(inv, "save-ranking",
-                                                           [](Tournament& t, Host& host) {
-                                                               return saveResultsForRankingSystem(
-                                                                   t, host);
-                                                           });
+                                     return oneCodeCommand(
+                                         inv, "save-ranking", [](Tournament& t, Host& host) {
+                                             return saveResultsForRankingSystem(t, host);
+                                         });
                                  }});
     registry.views.push_back({"sanctioned-master-list", showSanctionedMasterList});
     registry.views.push_back({"sanctioned-report", showSanctionedReport});

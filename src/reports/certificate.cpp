@@ -44,8 +44,8 @@ std::vector<std::string> playoffLines(const Tournament& t, const PlayoffBracket&
                 continue;
             }
             lastWon = own > other;
-            lines.push_back(blanks(19) + (lastWon ? "Won  " : "Lost ") + std::to_string(own) +
-                            "-" + std::to_string(other) + " against " +
+            lines.push_back(blanks(19) + (lastWon ? "Won  " : "Lost ") + std::to_string(own) + "-" +
+                            std::to_string(other) + " against " +
                             playerName(t, isUpper ? lower : upper));
         }
     }
@@ -64,8 +64,8 @@ std::vector<std::string> certificateLines(const Tournament& t, int holder,
     out.insert(out.end(), 2, "");
     out.push_back(blanks(18) + "Player:  " + playerName(t, holder));
     out.insert(out.end(), 4, "");
-    out.push_back(std::string(t.setup.sanctioned ? "   Sanctioned " : "   ") + "Tournament: " +
-                  t.setup.tournamentName + " " + date);
+    out.push_back(std::string(t.setup.sanctioned ? "   Sanctioned " : "   ") +
+                  "Tournament: " + t.setup.tournamentName + " " + date);
     out.push_back("");
     out.push_back("   Tournament Organizer:  " + organiser);
     out.push_back("   Swiss-Draw tournament of " + std::to_string(t.roundsCompleted) +
@@ -84,10 +84,10 @@ std::vector<std::string> certificateLines(const Tournament& t, int holder,
     out.push_back(blanks(3) + "Swiss-Draw performance:");
     out.push_back("");
     for (int round = 1; round <= t.roundsCompleted; ++round) {
-        const int opponent = round < static_cast<int>(t.schedule.size()) &&
-                                     holder <= t.playerCapacity()
-                                 ? t.scheduleOf(round, holder).opponent
-                                 : 0;
+        const int opponent =
+            round < static_cast<int>(t.schedule.size()) && holder <= t.playerCapacity()
+                ? t.scheduleOf(round, holder).opponent
+                : 0;
         const int own = pointsAwarded(t, round, holder);
         if (opponent == kByeOpponent) {
             out.push_back(blanks(18) + std::to_string(own) + blanks(4) + "Bye");
@@ -95,8 +95,7 @@ std::vector<std::string> certificateLines(const Tournament& t, int holder,
         }
         const std::string score =
             rightAligned(own, 2) + "-" + std::to_string(pointsAwarded(t, round, opponent));
-        out.push_back(blanks(18) + rightAligned(score, 5) + " against " +
-                      playerName(t, opponent));
+        out.push_back(blanks(18) + rightAligned(score, 5) + " against " + playerName(t, opponent));
     }
     const bool seeded = playoffSize > 0 && n >= 1 && n <= playoffSize;
     bool lastWon = false;

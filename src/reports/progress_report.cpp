@@ -8,6 +8,9 @@
 namespace swissdraw {
 namespace {
 
+// The width of a player's number and name at the start of his entry.
+constexpr int kEntryWidth = 27;
+
 bool scoresDuels(const TournamentSetup& setup) {
     return setup.pointConversion || setup.ukScoring;
 }
@@ -72,19 +75,22 @@ void printPlayer(PagedReport& report, const Tournament& t, int p) {
     for (int round = 1; round <= t.roundsCompleted; ++round) {
         const int opponent = opponentIn(t, round, p);
         if (opponent == kByeOpponent) {
-            report.uncountedLine(blanks(32) + "Bye" + blanks(20) + rightAligned(round, 2) +
-                                 blanks(8) + rightAligned(pointsAwarded(t, round, p), 2));
+            // On the line with the name the bye stands in the same columns as on a line of its
+            // own.
+            report.uncountedLine(blanks(lineOpen ? 32 - kEntryWidth : 32) + "Bye" + blanks(20) +
+                                 rightAligned(round, 2) + blanks(8) +
+                                 rightAligned(pointsAwarded(t, round, p), 2));
             lineOpen = false;
         } else if (opponent < 1) {
             if (player.status == round) {
-                report.uncountedLine(blanks(28) + "    Dropped out" + blanks(12) +
-                                     rightAligned(round, 2));
+                report.uncountedLine(blanks(lineOpen ? 28 - kEntryWidth : 28) + "    Dropped out" +
+                                     blanks(12) + rightAligned(round, 2));
                 lineOpen = false;
             }
         } else {
             // A player's first match continues the line with his name; later ones begin a line
             // under the name.
-            const std::string start = lineOpen ? "" : blanks(27);
+            const std::string start = lineOpen ? "" : blanks(kEntryWidth);
             report.line(start + " " + rightAligned(opponent, 4) +
                         nameFormat(playerName(t, opponent)) + rightAligned(round, 2) +
                         score(t, round, p, opponent));
@@ -108,10 +114,11 @@ int progressReportPages(const Tournament& t) {
 
 bool printProgressReportPages(const Tournament& t, Host& host) {
     PageLayout layout;
-    layout.headingBlock = {"", title(t), "",
-                           std::string("    Player                      Opponent              Round") +
-                               (scoresDuels(t.setup) ? " W D L Score" : " Score"),
-                           ""};
+    layout.headingBlock = {
+        "", title(t), "",
+        std::string("    Player                      Opponent              Round") +
+            (scoresDuels(t.setup) ? " W D L Score" : " Score"),
+        ""};
     auto report = PagedReport::start(host, t, std::move(layout));
     if (!report) {
         return false;

@@ -84,8 +84,7 @@ bool saveResultsForRankingSystem(const Tournament& t, Host& host) {
     if (t.roundsCompleted < t.setup.rounds &&
         host.ask({"According to the setup the tournament", "is not completed yet.",
                   "Would you like to make the file now?"},
-                 Buttons::OkCancel, Icon::Question,
-                 "File for the Ranking System") != Answer::Ok) {
+                 Buttons::OkCancel, Icon::Question, "File for the Ranking System") != Answer::Ok) {
         return false;
     }
     const RankingFile file = rankingFile(t, host, host.currentDateStamp());

@@ -132,8 +132,7 @@ ListGrid sanctionedMasterListGrid(const Tournament& t) {
     grid.rows.push_back({"No.", "Name", t.setup.numberSystemName, "Remarks"});
     for (int p = 1; p <= t.playerCount(); ++p) {
         const PlayerRecord& player = t.player(p);
-        grid.rows.push_back({std::to_string(p), player.name,
-                             rightAligned(player.sanctionNumber, 8),
+        grid.rows.push_back({std::to_string(p), player.name, rightAligned(player.sanctionNumber, 8),
                              masterListRemark(player, "Dropped out round ")});
     }
     return grid;
@@ -148,8 +147,8 @@ ListGrid sanctionedReportGrid(const Tournament& t, Host& host) {
     ListGrid grid;
     grid.columnWidths = {500, 700, 700, 500, 700, 700, 500, 700, 700, 500};
     grid.centred = {false, true, true, true, true, true, true, true, true, true};
-    grid.rows.push_back({"Round", "Winner", "Loser", "Draw", "Winner", "Loser", "Draw", "Winner",
-                         "Loser", "Draw"});
+    grid.rows.push_back(
+        {"Round", "Winner", "Loser", "Draw", "Winner", "Loser", "Draw", "Winner", "Loser", "Draw"});
     for (const auto& round : rounds.swiss) {
         addGridRows(grid, round, true, t);
     }
@@ -179,8 +178,9 @@ bool printSanctionedMasterList(const Tournament& t, Host& host) {
     }
     for (int p = 1; p <= t.playerCount(); ++p) {
         const PlayerRecord& player = t.player(p);
-        const std::string remark =
-            player.deleted() ? "  Deleted" : player.droppedOut() ? "  Dropped out" : "";
+        const std::string remark = player.deleted()      ? "  Deleted"
+                                   : player.droppedOut() ? "  Dropped out"
+                                                         : "";
         report->line(blanks(11) + rightAligned(p, 4) + " " + nameFormat(player.name) + blanks(5) +
                      rightAligned(player.sanctionNumber, 8) + remark);
     }

@@ -115,8 +115,9 @@ void addPlayoffSection(SummaryBody& body, const Tournament& t, const PlayoffBrac
             out.push_back("4th place  " + name(upperThird ? 4 : 3));
         }
     }
-    out.insert(out.end(), {"", "The final rounds was a single-elimination with " +
-                                   std::to_string(b.size) + " players.",
+    out.insert(out.end(), {"",
+                           "The final rounds was a single-elimination with " +
+                               std::to_string(b.size) + " players.",
                            ""});
 }
 
@@ -124,8 +125,8 @@ SummaryBody summaryBody(const Tournament& t, Host& host, bool provisory, bool fo
     SummaryBody body;
     auto& out = body.lines;
     const bool conversion = scoringSystem(t.setup) != ScoringSystem::Points;
-    out.push_back(blanks(conversion ? 10 : 15) + "Number of Swiss rounds completed: " +
-                  std::to_string(t.roundsCompleted));
+    out.push_back(blanks(conversion ? 10 : 15) +
+                  "Number of Swiss rounds completed: " + std::to_string(t.roundsCompleted));
     out.push_back("");
     if (!provisory) {
         if (const auto bracket = readPlayoffForReports(t, host)) {
@@ -169,8 +170,8 @@ SummaryBody summaryBody(const Tournament& t, Host& host, bool provisory, bool fo
     out.push_back("");
     out.push_back(t.setup.orderedPairingCount == 0
                       ? "Ordered pairing was not used."
-                      : "Ordered pairing was used " +
-                            std::to_string(t.setup.orderedPairingCount) + " time(s).");
+                      : "Ordered pairing was used " + std::to_string(t.setup.orderedPairingCount) +
+                            " time(s).");
 
     out.insert(out.end(), {"", "Byes:", "=====", ""});
     const size_t byesStart = out.size();

@@ -33,7 +33,7 @@ struct OfficeDesk {
         t.setup.rounds = 3;
         t.reportHeading = "Org  Office Cup 12/20/26 at ";
         const std::vector<std::pair<std::string, int>> numbers = {
-            {"10000001", 501}, {"10000002", 0}, {"JOE001", 0}, {"TEMP01", 0}, {"1234", 0},
+            {"10000001", 501}, {"10000002", 0},   {"JOE001", 0},     {"TEMP01", 0},  {"1234", 0},
             {"", 0},           {"10000007", 507}, {"10000008", 508}, {"10000009", 0}};
         for (int p = 1; p <= 20; ++p) {
             PlayerRecord& player = t.player(p);
@@ -49,8 +49,8 @@ struct OfficeDesk {
         t.player(20).status = kDeletedStatus;
         t.setup.deletedCount = 1;
 
-        drawRound(t, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16},
-                         {17, 18}},
+        drawRound(t, 1,
+                  {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}},
                   19);
         setResult(t, 1, 1, 1, 2, 0, 3);
         setResult(t, 1, 2, 0, 0, 0, 0);  // entered 0-0
@@ -63,8 +63,9 @@ struct OfficeDesk {
         t.player(7).status = 2;
         t.setup.droppedCount = 1;
 
-        drawRound(t, 2, {{1, 3}, {2, 4}, {5, 6}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17},
-                         {18, 19}});
+        drawRound(
+            t, 2,
+            {{1, 3}, {2, 4}, {5, 6}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}});
         for (int table = 1; table <= 8; ++table) {
             setResult(t, 2, table, 2, 0, 3, 0);
         }
@@ -72,8 +73,9 @@ struct OfficeDesk {
         t.table(2, 3).duelsDrawn = 1;
         setResult(t, 2, 9, 0, 2, 0, 3);
 
-        drawRound(t, 3, {{1, 4}, {2, 3}, {5, 8}, {6, 9}, {10, 12}, {11, 13}, {14, 16}, {15, 17},
-                         {18, 19}});
+        drawRound(
+            t, 3,
+            {{1, 4}, {2, 3}, {5, 8}, {6, 9}, {10, 12}, {11, 13}, {14, 16}, {15, 17}, {18, 19}});
         for (int table = 1; table <= 9; ++table) {
             setResult(t, 3, table, 2, 0, 3, 0);
         }

@@ -48,9 +48,12 @@ const std::vector<std::string> kSwissReportLines = {
 };
 
 const std::vector<std::string> kPlayoffReportLines = {
-    "4,\"10000001\",\"10000002\",\" \"", "4,\"TEMP01\",\"JOE001\",\" \"",
-    "4,\"1234\",,\" \"",                 "4,\"10000008\",\"10000009\",\" \"",
-    "4,\"10000001\",\"TEMP01\",\" \"",   "4,\"10000008\",\"1234\",\" \"",
+    "4,\"10000001\",\"10000002\",\" \"",
+    "4,\"TEMP01\",\"JOE001\",\" \"",
+    "4,\"1234\",,\" \"",
+    "4,\"10000008\",\"10000009\",\" \"",
+    "4,\"10000001\",\"TEMP01\",\" \"",
+    "4,\"10000008\",\"1234\",\" \"",
     "4,\"10000008\",\"10000001\",\" \"",
 };
 
@@ -68,8 +71,8 @@ std::string masterListFileExpected() {
         const std::string number = p <= 6   ? numbers[p - 1]
                                    : p <= 9 ? "1000000" + std::to_string(p)
                                             : "100000" + std::to_string(p);
-        std::string line = std::to_string(p) + ",\"" + name + "\"," +
-                           (number.empty() ? "" : "\"" + number + "\"");
+        std::string line =
+            std::to_string(p) + ",\"" + name + "\"," + (number.empty() ? "" : "\"" + number + "\"");
         if (p == 7) {
             line += ",\"Dropped Out round 2\"";
         } else if (p == 20) {
@@ -114,7 +117,8 @@ TEST(SanctionedFiles, NoDisketteLeavesTheOldFilesAndSaysSo) {
             desk.host.disketteDir = desk.diskette / "missing";
         }
         EXPECT_FALSE(makeSanctionedFiles(desk.t, desk.host));
-        EXPECT_EQ(desk.host.shownTexts(), std::vector<std::string>{"Drive A:\\ or diskette not ready"});
+        EXPECT_EQ(desk.host.shownTexts(),
+                  std::vector<std::string>{"Drive A:\\ or diskette not ready"});
         EXPECT_EQ(desk.host.beeps, 1);
         EXPECT_FALSE(std::filesystem::exists(desk.host.disketteDir / "TRP_K217.TXT"));
     }
@@ -130,11 +134,11 @@ TEST(SanctionedReports, GuardsInTheirOrder) {
     EXPECT_FALSE(printSanctionedReport(desk.t, desk.host));
     desk.t.tournamentLoaded = false;
     EXPECT_FALSE(openSanctionedReport(desk.t, desk.host));
-    EXPECT_EQ(desk.host.shownTexts(),
-              (std::vector<std::string>{"No rounds completed yet",
-                                        "This tournament is not registered as sanctioned",
-                                        "This tournament is not registered as sanctioned",
-                                        "No active tournament loaded"}));
+    EXPECT_EQ(
+        desk.host.shownTexts(),
+        (std::vector<std::string>{
+            "No rounds completed yet", "This tournament is not registered as sanctioned",
+            "This tournament is not registered as sanctioned", "No active tournament loaded"}));
     EXPECT_TRUE(desk.host.printed.empty());
 }
 
@@ -146,7 +150,8 @@ TEST(SanctionedReports, MasterListGridAndPrint) {
     ASSERT_EQ(grid.rows.size(), 21u);
     EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"No.", "Name", "DCI-Number", "Remarks"}));
     EXPECT_EQ(grid.rows[5], (std::vector<std::string>{"5", "P5", "    1234", ""}));
-    EXPECT_EQ(grid.rows[7], (std::vector<std::string>{"7", "P7", "10000007", "Dropped out round 2"}));
+    EXPECT_EQ(grid.rows[7],
+              (std::vector<std::string>{"7", "P7", "10000007", "Dropped out round 2"}));
     EXPECT_EQ(grid.rows[20], (std::vector<std::string>{"20", "P20", "10000020", "Deleted"}));
 
     ASSERT_TRUE(printSanctionedMasterList(desk.t, desk.host));
@@ -178,8 +183,9 @@ TEST(SanctionedReports, ReportGridAndPrintCoverTheCurrentRoundAndThePlayoff) {
     const ListGrid grid = sanctionedReportGrid(desk.t, desk.host);
     EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"Round", "Winner", "Loser", "Draw", "Winner",
                                                       "Loser", "Draw", "Winner", "Loser", "Draw"}));
-    EXPECT_EQ(grid.rows[1], (std::vector<std::string>{"1", "10000002", "10000001", "", "  JOE001",
-                                                      "  TEMP01", "X", "    1234", "        ", ""}));
+    EXPECT_EQ(grid.rows[1],
+              (std::vector<std::string>{"1", "10000002", "10000001", "", "  JOE001", "  TEMP01",
+                                        "X", "    1234", "        ", ""}));
     ASSERT_EQ(grid.rows.size(), 1u + 3 + 3 + 3 + 1 + 1 + 3u);
     EXPECT_EQ(grid.rows[10][0], "4");
     EXPECT_EQ(grid.rows[10][1], "10000001");
@@ -192,13 +198,39 @@ TEST(SanctionedReports, ReportGridAndPrintCoverTheCurrentRoundAndThePlayoff) {
     const Page& page = desk.host.printed[0][0];
     EXPECT_EQ(page[3], "               Tournament Report for event EV2026");
     EXPECT_EQ(page[5], "Round Winner  Loser Draw Winner  Loser Draw Winner  Loser Draw");
-    EXPECT_EQ(page[7], "  1   " "10000002" "10000001" "      " "JOE001" " TEMP01" "   X  "
-                       "  1234" "       " "      ");
-    EXPECT_EQ(page[12], "  2   " "10000014" "10000015" "      " "10000016" "10000017" "      "
-                        "10000019" "10000018" "      ");
-    EXPECT_EQ(page[16], "  4   " "10000001" "10000008" "      ");
+    EXPECT_EQ(page[7],
+              "  1   "
+              "10000002"
+              "10000001"
+              "      "
+              "JOE001"
+              " TEMP01"
+              "   X  "
+              "  1234"
+              "       "
+              "      ");
+    EXPECT_EQ(page[12],
+              "  2   "
+              "10000014"
+              "10000015"
+              "      "
+              "10000016"
+              "10000017"
+              "      "
+              "10000019"
+              "10000018"
+              "      ");
+    EXPECT_EQ(page[16],
+              "  4   "
+              "10000001"
+              "10000008"
+              "      ");
     EXPECT_EQ(page[17], "");
-    EXPECT_EQ(page[20], "  4   " "10000008" "10000001" "      ");
+    EXPECT_EQ(page[20],
+              "  4   "
+              "10000008"
+              "10000001"
+              "      ");
     EXPECT_EQ(page.size(), 21u);
 
     int results = 0;
@@ -210,40 +242,39 @@ TEST(RankingFile, IdsSubstitutionsAndTheirCount) {
     OfficeDesk desk;
     desk.playPlayoff();
     ASSERT_TRUE(saveResultsForRankingSystem(desk.t, desk.host));
-    EXPECT_EQ(test::readFileBytes(desk.dir / "RZRBK217.DAT"),
-              crlf({"\"20261220\"",
-                    "\"10000002\",501,2,1,\" \"",
-                    "999999,999999,3,4,\"X\"",
-                    "507,508,7,8,\" \"",
-                    "610,\"10000009\",10,9,\" \"",
-                    "611,612,11,12,\" \"",
-                    "613,614,13,14,\" \"",
-                    "615,616,15,16,\" \"",
-                    "617,618,17,18,\" \"",
-                    "501,999999,1,3,\" \"",
-                    "\"10000002\",999999,2,4,\" \"",
-                    "508,\"10000009\",8,9,\" \"",
-                    "610,611,10,11,\" \"",
-                    "612,613,12,13,\" \"",
-                    "614,615,14,15,\" \"",
-                    "616,617,16,17,\" \"",
-                    "619,618,19,18,\" \"",
-                    "501,999999,1,4,\" \"",
-                    "\"10000002\",999999,2,3,\" \"",
-                    "\"1234\",508,5,8,\" \"",
-                    "999999,\"10000009\",6,9,\" \"",
-                    "610,612,10,12,\" \"",
-                    "611,613,11,13,\" \"",
-                    "614,616,14,16,\" \"",
-                    "615,617,15,17,\" \"",
-                    "618,619,18,19,\" \"",
-                    "501,\"10000002\",1,2,\" \"",
-                    "999999,999999,4,3,\" \"",
-                    "999999,999999,5,6,\" \"",
-                    "508,\"10000009\",8,9,\" \"",
-                    "501,999999,1,4,\" \"",
-                    "508,999999,8,5,\" \"",
-                    "508,501,8,1,\" \""}));
+    EXPECT_EQ(test::readFileBytes(desk.dir / "RZRBK217.DAT"), crlf({"\"20261220\"",
+                                                                    "\"10000002\",501,2,1,\" \"",
+                                                                    "999999,999999,3,4,\"X\"",
+                                                                    "507,508,7,8,\" \"",
+                                                                    "610,\"10000009\",10,9,\" \"",
+                                                                    "611,612,11,12,\" \"",
+                                                                    "613,614,13,14,\" \"",
+                                                                    "615,616,15,16,\" \"",
+                                                                    "617,618,17,18,\" \"",
+                                                                    "501,999999,1,3,\" \"",
+                                                                    "\"10000002\",999999,2,4,\" \"",
+                                                                    "508,\"10000009\",8,9,\" \"",
+                                                                    "610,611,10,11,\" \"",
+                                                                    "612,613,12,13,\" \"",
+                                                                    "614,615,14,15,\" \"",
+                                                                    "616,617,16,17,\" \"",
+                                                                    "619,618,19,18,\" \"",
+                                                                    "501,999999,1,4,\" \"",
+                                                                    "\"10000002\",999999,2,3,\" \"",
+                                                                    "\"1234\",508,5,8,\" \"",
+                                                                    "999999,\"10000009\",6,9,\" \"",
+                                                                    "610,612,10,12,\" \"",
+                                                                    "611,613,11,13,\" \"",
+                                                                    "614,616,14,16,\" \"",
+                                                                    "615,617,15,17,\" \"",
+                                                                    "618,619,18,19,\" \"",
+                                                                    "501,\"10000002\",1,2,\" \"",
+                                                                    "999999,999999,4,3,\" \"",
+                                                                    "999999,999999,5,6,\" \"",
+                                                                    "508,\"10000009\",8,9,\" \"",
+                                                                    "501,999999,1,4,\" \"",
+                                                                    "508,999999,8,5,\" \"",
+                                                                    "508,501,8,1,\" \""}));
     EXPECT_EQ(desk.host.shownTexts(),
               std::vector<std::string>{
                   "Match file for the Ranking System successfully / saved as RZRBK217.DAT / in "
@@ -260,10 +291,10 @@ TEST(RankingFile, ChecksConfirmationAndAFailedWrite) {
     EXPECT_FALSE(std::filesystem::exists(desk.dir / "RZRBK217.DAT"));
     ASSERT_EQ(desk.host.messages.size(), 1u);
     EXPECT_EQ(desk.host.messages[0].title, "File for the Ranking System");
-    EXPECT_EQ(desk.host.messages[0].lines,
-              (std::vector<std::string>{"According to the setup the tournament",
-                                        "is not completed yet.",
-                                        "Would you like to make the file now?"}));
+    EXPECT_EQ(
+        desk.host.messages[0].lines,
+        (std::vector<std::string>{"According to the setup the tournament", "is not completed yet.",
+                                  "Would you like to make the file now?"}));
     // The old file stays when the new one cannot be written.
     desk.host.clearRecord();
     desk.t.setup.rounds = 3;
