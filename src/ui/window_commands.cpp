@@ -17,6 +17,7 @@ void addWindowCommands(MainWindow& main) {
     addStandingsCommands(main);
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
+    addOfficeCommands(main);
 }
 
 }  // namespace swissdraw::ui

@@ -19,5 +19,6 @@ void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
 void addPlayoffCommands(MainWindow& main);
 void addDoubleStandingsCommands(MainWindow& main);
+void addOfficeCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

@@ -180,8 +180,8 @@ class MainWindowTest : public QObject {
             "  License and Legal Matters",
         };
         QCOMPARE(tree, expected);
-        // Commands whose windows come later are there and disabled.
-        for (const char* later : {"viewMasterList", "printStandings", "viewSummary",
+        // Commands whose windows come later are there and disabled (the summary has its window).
+        for (const char* later : {"viewMasterList", "printStandings",
                                   "fileCopyToDiskette", "readMe0", "aboutLicense"}) {
             QVERIFY2(!desk.window->command(later)->isEnabled(), later);
         }

@@ -1,0 +1,19 @@
+#pragma once
+// frmMaster: the sanctioned master list, every player with his membership number, in a grid.
+
+#include "ui/grid_window.h"
+
+namespace swissdraw::ui {
+
+class SanctionedMasterWindow : public GridWindow {
+    Q_OBJECT
+  public:
+    explicit SanctionedMasterWindow(MainWindow& main);
+    // Fills the grid, with the caption and the time.
+    void fill();
+};
+
+// The headings of these columns are centred whatever their cells are.
+void centreHeadings(QTableWidget* grid, std::initializer_list<int> columns);
+
+}  // namespace swissdraw::ui
