@@ -38,12 +38,11 @@ SanctionedFilesWindow::SanctionedFilesWindow(MainWindow& main)
     layout->addWidget(notice_, 1);
     layout->addLayout(buttons);
 
-    connect(makeButton_, &QPushButton::clicked, this,
-            [this] {
-                if (openSanctionedReport(t(), host())) {
-                    makeSanctionedFiles(t(), host());
-                }
-            });
+    connect(makeButton_, &QPushButton::clicked, this, [this] {
+        if (openSanctionedReport(t(), host())) {
+            makeSanctionedFiles(t(), host());
+        }
+    });
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
 }
 

@@ -15,5 +15,8 @@ class SanctionedMasterWindow : public GridWindow {
 
 // The headings of these columns are centred whatever their cells are.
 void centreHeadings(QTableWidget* grid, std::initializer_list<int> columns);
+// Widens the columns where this face's font needs more room than the given widths, and the child
+// window with them; it never shrinks.
+void widenToTexts(QTableWidget* grid, FormWindow& form);
 
 }  // namespace swissdraw::ui

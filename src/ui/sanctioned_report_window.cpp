@@ -15,6 +15,7 @@ SanctionedReportWindow::SanctionedReportWindow(MainWindow& main)
 void SanctionedReportWindow::fill() {
     showGrid(sanctionedReportCaption(t(), host().currentTime()), sanctionedReportGrid(t(), host()));
     centreHeadings(grid_, {0});
+    widenToTexts(grid_, *this);
 }
 
 }  // namespace swissdraw::ui

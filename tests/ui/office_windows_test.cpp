@@ -49,10 +49,10 @@ class OfficeWindowsTest : public QObject {
     void cleanupTestCase() { desk.reset(); }
 
     void commandsAreEnabledBySetup() {
-        for (const char* name : {"viewSanctionedMasterList", "viewSanctionedReport",
-                                 "performSaveSanctioned", "printSanctionedMasterList",
-                                 "printSanctionedReport", "performSaveRanking", "viewSummary",
-                                 "printSummary", "printCertificate", "printProgressReport"}) {
+        for (const char* name :
+             {"viewSanctionedMasterList", "viewSanctionedReport", "performSaveSanctioned",
+              "printSanctionedMasterList", "printSanctionedReport", "performSaveRanking",
+              "viewSummary", "printSummary", "printCertificate", "printProgressReport"}) {
             QVERIFY2(desk->window->command(QString::fromLatin1(name))->isEnabled(), name);
         }
     }
@@ -115,7 +115,8 @@ class OfficeWindowsTest : public QObject {
         desk->window->command(QStringLiteral("printSummary"))->trigger();
         QCOMPARE(desk->host.printed.size(), size_t(2));
         desk->window->command(QStringLiteral("performSaveRanking"))->trigger();
-        QVERIFY(desk->host.lastText().rfind("Match file for the Ranking System successfully", 0) == 0);
+        QVERIFY(desk->host.lastText().rfind("Match file for the Ranking System successfully", 0) ==
+                0);
         QVERIFY(std::filesystem::exists(desk->dir / "RZRBK217.DAT"));
     }
 };
