@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb fonts-liberation2 poppler-utils
-  imagemagick xdotool
+  imagemagick twm librsvg2-bin xdotool
 )
 
 missing=()

@@ -1,12 +1,13 @@
-// playoff-seed, playoff-result, show CODE playoff, show CODE double-standings: "&Playoff
-// Pairing" with "&Show", "Results, &Playoff" with "&Enter", the playoff list and the combined
-// standings of a double tournament.
+// playoff-seed, playoff-result, show CODE playoff, show and print CODE double-standings, print
+// CODE bracket: "&Playoff Pairing" with "&Show", "Results, &Playoff" with "&Enter", the playoff
+// list, the combined standings of a double tournament and the bracket of the latest pairing.
 
 #include "cli/command.h"
 #include "core/playoff_files.h"
 #include "model/text.h"
 #include "playoff/playoff_results.h"
 #include "playoff/playoff_seeding.h"
+#include "reports/bracket_print.h"
 #include "reports/double_standings.h"
 
 namespace swissdraw::cli {
@@ -98,22 +99,50 @@ int showPlayoff(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     return kDone;
 }
 
-int showDoubleStandings(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+// The combined standings that show and print take: the menu commands' guard, then the totals.
+// Nothing when there is nothing to show; `status` then says whether the command was refused.
+std::optional<CombinedTotals> combinedStandings(CliHost& host, Tournament& t, int& status) {
+    status = kRefused;
     if (!openDoubleStandings(t, host)) {
-        return kRefused;
+        return std::nullopt;
     }
-    const auto combined = calculateCombinedTotals(t, host);
+    auto combined = calculateCombinedTotals(t, host);
+    if (combined && combined->ranking.ascending().empty()) {
+        status = kDone;  // nobody has match points in both tournaments: nothing more happens
+        return std::nullopt;
+    }
+    return combined;
+}
+
+int showDoubleStandings(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    int status = kDone;
+    const auto combined = combinedStandings(host, t, status);
     if (!combined) {
-        return kRefused;
-    }
-    if (combined->ranking.ascending().empty()) {
-        return kDone;
+        return status;
     }
     host.print(doubleStandingsCaption(t, host.currentTime()));
     for (const auto& row : doubleStandingsGrid(t, *combined).rows) {
         printRow(host, row);
     }
     return kDone;
+}
+
+int printBracketReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    if (!printBracket(t, host)) {
+        // The window abandons the print without a message.
+        host.printError("refused: zrbsepo.dat holds no playoff pairing of 4, 8 or 16 players");
+        return kRefused;
+    }
+    return kDone;
+}
+
+int printDoubleStandingsReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    int status = kDone;
+    const auto combined = combinedStandings(host, t, status);
+    if (!combined) {
+        return status;
+    }
+    return printDoubleStandings(t, host, *combined) ? kDone : kRefused;
 }
 
 }  // namespace
@@ -124,6 +153,8 @@ void addPlayoffCommands(Registry& registry) {
         {"playoff-result", "playoff-result CODE MATCH UPPER LOWER", playoffResultCommand});
     registry.views.push_back({"playoff", showPlayoff});
     registry.views.push_back({"double-standings", showDoubleStandings});
+    registry.reports.push_back({"bracket", printBracketReport});
+    registry.reports.push_back({"double-standings", printDoubleStandingsReport});
 }
 
 }  // namespace swissdraw::cli

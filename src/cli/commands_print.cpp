@@ -1,4 +1,5 @@
-// print CODE REPORT [ARG] [--out FILE] [--pdf FILE] [--font FAMILY] [--font-size N].
+// print CODE REPORT [ARG] [--out FILE] [--pdf FILE] [--font FAMILY] [--font-size N], and the views
+// and reports of the player lists, the standings and the match programs.
 
 #include <filesystem>
 
@@ -6,6 +7,10 @@
 #include "model/atomic_file.h"
 #include "model/text.h"
 #include "model/typed_number.h"
+#include "reports/match_program_print.h"
+#include "reports/match_program_view.h"
+#include "reports/player_lists.h"
+#include "reports/standings_print.h"
 #ifdef SWISSDRAW_PDF
 #include "render/page_renderer.h"
 #endif
@@ -90,12 +95,99 @@ int printCommand(const Registry& registry, Invocation& inv) {
     });
 }
 
+// The round of a match program view or print: a number from 1 to CurrentRound, as the chooser
+// offers them.
+std::optional<int> chosenProgramRound(CliHost& host, const Tournament& t,
+                                      const std::vector<std::string>& args, const char* usage) {
+    if (args.size() != 1) {
+        host.printError(std::string("usage: swissdraw-cli [OPTIONS] ") + usage);
+        return std::nullopt;
+    }
+    const auto round = wholeInRange(utf8ToAnsi(args[0]), 1, t.currentRound);
+    if (!round) {
+        host.printError("refused: the rounds to choose from are 1 to " +
+                        std::to_string(t.currentRound));
+    }
+    return round;
+}
+
+int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid) {
+    host.print(caption);
+    for (const auto& row : grid.rows) {
+        printRow(host, row);
+    }
+    return kDone;
+}
+
+int showMasterList(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    if (!openPlayerList(t, host)) {
+        return kRefused;
+    }
+    return showGrid(host, masterListCaption(t, host.currentTime()), masterListGrid(t));
+}
+
+int showByName(CliHost& host, Tournament& t, const std::vector<std::string>&) {
+    if (!openPlayerList(t, host)) {
+        return kRefused;
+    }
+    return showGrid(host, byNameCaption(host.currentTime()), byNameGrid(t));
+}
+
+int showProgramByPlayer(CliHost& host, Tournament& t, const std::vector<std::string>& args) {
+    if (!openProgramView(t, host)) {
+        return kRefused;
+    }
+    const auto round = chosenProgramRound(host, t, args, "show CODE program-by-player ROUND");
+    if (!round) {
+        return args.size() != 1 ? kUsage : kRefused;
+    }
+    return showGrid(host, programByPlayerCaption(*round, host.currentTime()),
+                    programByPlayerGrid(t, *round));
+}
+
+// A report that takes no argument.
+Report plainReport(const char* name, bool (*print)(const Tournament&, Host&)) {
+    return {
+        name, [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
+            if (!args.empty()) {
+                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
+                return kUsage;
+            }
+            return print(t, host) ? kDone : kRefused;
+        }};
+}
+
+// A match program print of a chosen round.
+Report roundReport(const char* name, void (*print)(const Tournament&, Host&, int)) {
+    return {name,
+            [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
+                if (!openProgramPrint(t, host)) {
+                    return kRefused;
+                }
+                const std::string usage = std::string("print CODE ") + name + " ROUND";
+                const auto round = chosenProgramRound(host, t, args, usage.c_str());
+                if (!round) {
+                    return args.size() != 1 ? kUsage : kRefused;
+                }
+                print(t, host, *round);
+                return kDone;
+            }};
+}
+
 }  // namespace
 
 void addPrintCommands(Registry& registry) {
     registry.commands.push_back({"print", kPrintUsage, [&registry](Invocation& inv) {
                                      return printCommand(registry, inv);
                                  }});
+    registry.views.push_back({"master-list", showMasterList});
+    registry.views.push_back({"by-name", showByName});
+    registry.views.push_back({"program-by-player", showProgramByPlayer});
+    registry.reports.push_back(plainReport("master-list", printMasterList));
+    registry.reports.push_back(plainReport("by-name", printPlayersByName));
+    registry.reports.push_back(plainReport("standings", printStandings));
+    registry.reports.push_back(roundReport("program-by-table", printProgramByTable));
+    registry.reports.push_back(roundReport("program-by-player", printProgramByPlayer));
 }
 
 }  // namespace swissdraw::cli

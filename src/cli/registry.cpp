@@ -8,8 +8,9 @@ Registry& buildRegistry(Registry& registry) {
     addRoundProgramCommands(registry);
     addDrawCommands(registry);
     addRegistrationCommands(registry);
-    addPlayoffCommands(registry);
+    addDeskCommands(registry);
     addPrintCommands(registry);
+    addPlayoffCommands(registry);
     addOfficeCommands(registry);
     return registry;
 }

@@ -1,6 +1,7 @@
 #include "core/playoff_files.h"
 
 #include "core/file_reporting.h"
+#include "model/text.h"
 
 namespace swissdraw {
 
@@ -28,8 +29,29 @@ PlayoffFile readPlayoffFile(const Tournament& t, Host& host) {
     return result;
 }
 
+namespace {
+
+FileToWrite playoffWrite(const Tournament& t, Host& host, const PlayoffBracket& b) {
+    const std::string& name = t.files.playoff;
+    return {name.empty() ? name : storedFileName(host, name), formatPlayoffFile(b)};
+}
+
+FileToWrite seedingWrite(Host& host, const SeedingFile& f) {
+    return {storedFileName(host, kSeedingFileName), formatSeedingFile(f)};
+}
+
+bool save(const Tournament& t, Host& host, const std::vector<FileToWrite>& files) {
+    return saveTournamentFiles(host, upper(t.tournamentCode), files).ok;
+}
+
+}  // namespace
+
 bool writePlayoffFile(const Tournament& t, Host& host, const PlayoffBracket& b) {
-    return saveTournamentFile(host, t.files.playoff, formatPlayoffFile(b));
+    return save(t, host, {playoffWrite(t, host, b)});
+}
+
+bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const PlayoffBracket& b) {
+    return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)});
 }
 
 std::optional<SeedingFile> readSeedingFile(Host& host) {
@@ -43,7 +65,7 @@ std::optional<SeedingFile> readSeedingFile(Host& host) {
 }
 
 bool writeSeedingFile(Host& host, const SeedingFile& f) {
-    return saveTournamentFile(host, kSeedingFileName, formatSeedingFile(f));
+    return saveTournamentFiles(host, "zrbsepo", {seedingWrite(host, f)}).ok;
 }
 
 }  // namespace swissdraw

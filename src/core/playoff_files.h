@@ -23,6 +23,8 @@ struct PlayoffFile {
 PlayoffFile readPlayoffFile(const Tournament& t, Host& host);
 // Replaces elim.dat atomically; false after the message when it cannot be written.
 bool writePlayoffFile(const Tournament& t, Host& host, const PlayoffBracket& b);
+// A new pairing: the seeding file and elim.dat written together, both or neither.
+bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const PlayoffBracket& b);
 
 // The seeding file; nothing when it is missing or cannot be read as written.
 std::optional<SeedingFile> readSeedingFile(Host& host);

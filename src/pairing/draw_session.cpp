@@ -87,12 +87,28 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     report.lines = outcomeLines(report.pairing);
     shown.showStatus(report.lines);
     shown.greenLight(false);
-    updateRounds(t, host);
+    report.saved = static_cast<bool>(updateRounds(t, host));
     calculateStandings(t);
     report.lines.back() += "finished.";
     shown.showStatus(report.lines);
     host.plain({});
     return report;
+}
+
+void clickForcedRandom(DrawChoices& choices, bool ticked) {
+    choices.forcedRandom = ticked;
+    choices.randomTables = false;
+}
+
+std::optional<DrawChoices> tickedTopToBottom(bool matchWin, bool randomTables, bool forcedRandom) {
+    DrawChoices choices{matchWin, randomTables, false};
+    if (forcedRandom) {
+        clickForcedRandom(choices, true);
+    }
+    if (choices.randomTables != randomTables) {
+        return std::nullopt;
+    }
+    return choices;
 }
 
 DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawView* view) {
@@ -122,7 +138,9 @@ bool prepareRedraw(Tournament& t, Host& host) {
         }
         recalculateBusy(t, host);
         RoundProgram(t, round).clear();
-        updateRounds(t, host);
+        if (!updateRounds(t, host)) {
+            return false;  // the message has been shown; the round stays as the files hold it
+        }
         t.currentRound = t.roundsCompleted;
         host.ask({"OK. The match program for round " + std::to_string(t.roundsCompleted + 1) +
                   " is deleted."},
@@ -139,8 +157,8 @@ bool prepareRedraw(Tournament& t, Host& host) {
         // The old match program stays in memory until the draw clears the round.
         t.currentRound = t.roundsCompleted;
     }
-    writeRoundFile(t, host);
-    return true;
+    t.changed.mark(TournamentFile::Rounds);
+    return static_cast<bool>(persist(t, host));
 }
 
 OfferedOptions offeredOptions(const Tournament& t) {

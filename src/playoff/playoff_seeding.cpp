@@ -137,7 +137,7 @@ SeedingReply makePlayoffPairing(Tournament& t, Host& host, const std::string& si
         seeding.entries.push_back({std::to_string(s), std::to_string(p), name});
         bracket.at(i, playerColumn(1)) = p;
     }
-    if (!writeSeedingFile(host, seeding) || !writePlayoffFile(t, host, bracket)) {
+    if (!writePairing(t, host, seeding, bracket)) {
         reply.refusal = "failed: the playoff pairing could not be saved";
         return reply;
     }

@@ -148,18 +148,14 @@ std::vector<std::string> doubleStandingsLines(const Tournament& t, const Combine
     return lines;
 }
 
-bool printDoubleStandings(const Tournament& t, Host& host) {
-    const auto combined = calculateCombinedTotals(t, host);
-    if (!combined || combined->ranking.ascending().empty()) {
-        return false;
-    }
+bool printDoubleStandings(const Tournament& t, Host& host, const CombinedTotals& c) {
     PageLayout layout;
     layout.headingBlock = doubleStandingsPageTop(t);
     auto report = PagedReport::start(host, t, std::move(layout));
     if (!report) {
         return false;
     }
-    for (const auto& line : doubleStandingsLines(t, *combined)) {
+    for (const auto& line : doubleStandingsLines(t, c)) {
         report->line(line);
     }
     report->end();

@@ -29,9 +29,8 @@ std::vector<std::string> doubleStandingsPageTop(const Tournament& t);
 // One line per ranked player, best first.
 std::vector<std::string> doubleStandingsLines(const Tournament& t, const CombinedTotals& c);
 
-// Print > "&Double Total Standings" once the guard has passed: the combined totals, then
-// PreparePrinter and the pages. False when nothing was printed (a file missing, nobody ranked, a
-// dialog cancelled).
-bool printDoubleStandings(const Tournament& t, Host& host);
+// Print > "&Double Total Standings" once the totals are calculated and rank somebody:
+// PreparePrinter and the pages. False when a dialog was cancelled.
+bool printDoubleStandings(const Tournament& t, Host& host, const CombinedTotals& c);
 
 }  // namespace swissdraw

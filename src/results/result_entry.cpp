@@ -53,6 +53,15 @@ std::optional<int> typedPreviousRound(const ResultEntrySession& s, int last) {
     return wholeInRange(s.roundText, 1, last);
 }
 
+// The round whose tables the table box names while typing: the current round, or in previous-round
+// mode the typed round 1..CurrentRound - 1; nothing while that round box is not filled in.
+std::optional<int> tableBoxRound(const Tournament& t, const ResultEntrySession& s) {
+    if (s.mode == EntryMode::PreviousRound) {
+        return typedPreviousRound(s, t.currentRound - 1);
+    }
+    return t.currentRound;
+}
+
 // A table number that is in use in the current round. An earlier round may have had more tables
 // (players have dropped out since): its tables stay open to correction in previous-round mode.
 std::optional<int> tableToEnter(const Tournament& t, const std::string& text, int round) {
@@ -225,19 +234,17 @@ EntryReply typeRound(const Tournament& t, Host& host, ResultEntrySession& s, std
 EntryReply typeTable(const Tournament& t, ResultEntrySession& s, std::string text) {
     s.tableText = std::move(text);
     clearDisplays(s);
-    int round = t.currentRound;
-    if (s.mode == EntryMode::PreviousRound) {
-        const auto previous = typedPreviousRound(s, t.currentRound - 1);
-        if (!previous) {
-            return focusOn(EntryFocus::RoundBox);
-        }
-        round = *previous;
+    emptyResultBoxes(t, s);
+    s.warning = false;
+    const auto round = tableBoxRound(t, s);
+    if (!round) {
+        return focusOn(EntryFocus::RoundBox);
     }
-    const auto tableNo = tableToEnter(t, s.tableText, round);
+    const auto tableNo = tableToEnter(t, s.tableText, *round);
     if (!tableNo) {
         return focusOn(EntryFocus::TableBox);
     }
-    const TableEntry& entry = t.table(round, *tableNo);
+    const TableEntry& entry = t.table(*round, *tableNo);
     s.nameOne = playerName(t, entry.playerOne);
     s.nameTwo = playerName(t, entry.playerTwo);
     if (entry.hasResult()) {
@@ -274,6 +281,17 @@ EntryReply typeDraws(const Tournament& t, Host& host, ResultEntrySession& s, std
         return beepAndFocus(host, EntryFocus::DrawsBox);
     }
     return {};
+}
+
+EntryReply leaveTableBox(const Tournament& t, const ResultEntrySession& s) {
+    if (s.tableText.empty()) {
+        return {};
+    }
+    const auto round = tableBoxRound(t, s);
+    if (!round) {
+        return focusOn(EntryFocus::RoundBox);
+    }
+    return tableToEnter(t, s.tableText, *round) ? EntryReply{} : focusOn(EntryFocus::TableBox);
 }
 
 EntryReply enterResultBox(const ResultEntrySession& s) {
@@ -448,6 +466,8 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
         const int b = static_cast<int>(*numericValue(s.secondText));
         const int d = duelsEntered(t) ? wholeInRange(draws, 0, 3).value_or(0) : 0;
         scoreMatch(t, round, *tableNo, a, b, d);
+        t.changed.mark(TournamentFile::MatchProgram);
+        t.changed.mark(TournamentFile::Schedule);
         reply.stored = true;
         // 9. The grid follows.
         if (!previous && s.outstandingOnly) {
@@ -482,9 +502,8 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
     // 13. Auto Save.
     if (s.autoSave) {
         Hourglass busy(host);
-        if (writeMatchProgramFile(t, host)) {
-            writeScheduleFile(t, host);
-        }
+        // A failed save has shown its message; the result stays and is saved with the next.
+        reply.saved = static_cast<bool>(persist(t, host));
     }
     // 14. Ready for the next table.
     s.tableText.clear();
@@ -495,9 +514,12 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
 }
 
 EntryReply saveAndExit(Tournament& t, Host& host, ResultEntrySession& s) {
-    updateRounds(t, host);
-    s.open = false;
     EntryReply reply;
+    if (!updateRounds(t, host)) {
+        reply.saved = false;  // the message has been shown; the window stays open
+        return reply;
+    }
+    s.open = false;
     reply.closed = true;
     return reply;
 }

@@ -241,12 +241,12 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
-    updateRounds(t, host);
+    outcome.saved = static_cast<bool>(updateRounds(t, host));
     return outcome;
 }
 
-void closeResultImport(Tournament& t, Host& host) {
-    updateRounds(t, host);
+SaveResult closeResultImport(Tournament& t, Host& host) {
+    return updateRounds(t, host);
 }
 
 }  // namespace swissdraw

@@ -9,6 +9,7 @@
 #include "reports/double_standings.h"
 #include "standings/combined_totals.h"
 #include "ui/form_style.h"
+#include "ui/grid_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_commands.h"
@@ -34,12 +35,7 @@ DoubleStandingsWindow::DoubleStandingsWindow(MainWindow& main)
     }
     setBorder(Border::Sizable);
     setBackground(this, formColor(0x808080));
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->setFont(formFont(8));
-    grid_->verticalHeader()->setDefaultSectionSize(18);
+    setUpListGrid(grid_);
     auto* layout = new QVBoxLayout(this);
     // The grid follows the window, 300 twips narrower.
     layout->setContentsMargins(twips(150), twips(150), twips(150), twips(150));
@@ -95,8 +91,12 @@ void addDoubleStandingsCommands(MainWindow& main) {
         window->showGrid(doubleStandingsGrid(main.tournament(), *combined));
     });
     main.setCommand(QStringLiteral("printDoubleStandings"), [&main] {
-        if (openDoubleStandings(main.tournament(), main.host())) {
-            printDoubleStandings(main.tournament(), main.host());
+        if (!openDoubleStandings(main.tournament(), main.host())) {
+            return;
+        }
+        const auto combined = calculateCombinedTotals(main.tournament(), main.host());
+        if (combined && !combined->ranking.ascending().empty()) {
+            printDoubleStandings(main.tournament(), main.host(), *combined);
         }
     });
 }

@@ -29,6 +29,8 @@ MainWindow::MainWindow(Tournament& tournament, Host& host)
     buildMenus();
     addWindowCommands(*this);
     startUp(tournament_);
+    // The first activation's caption, there from the start whichever child window is active then.
+    showClock(3, 10);
 }
 
 MainWindow::~MainWindow() {
@@ -108,9 +110,11 @@ void MainWindow::closeForm(const QString& formName) {
 }
 
 void MainWindow::closeAllForms() {
+    closingAll_ = true;
     for (FormWindow* f : forms()) {
         f->closeForm();
     }
+    closingAll_ = false;
 }
 
 void MainWindow::showStatus() {
@@ -124,6 +128,18 @@ void MainWindow::showStatus() {
     }
     status->showLines(statusLines(tournament_));
     host_.processEvents();
+}
+
+void MainWindow::followStatus() {
+    if (auto* status = form<StatusWindow>(); status && tournament_.tournamentLoaded) {
+        status->showLines(statusLines(tournament_));
+    }
+}
+
+void MainWindow::formLeft() {
+    if (!closingAll_ && !leaving_ && tournament_.tournamentLoaded) {
+        showStatus();
+    }
 }
 
 void MainWindow::hideStatus() {
@@ -178,7 +194,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         leaving_ = true;
         closeAllForms();
         Hourglass busy(host_);
-        saveTournament(tournament_, host_);
+        if (!saveTournament(tournament_, host_)) {
+            // The message has been shown; the program stays so nothing entered is lost.
+            leaving_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }
@@ -199,7 +220,9 @@ void MainWindow::exitTournament() {
         Hourglass busy(host_);
         closeAllForms();
     }
-    leaveTournament(tournament_, host_, choice);
+    if (!leaveTournament(tournament_, host_, choice)) {
+        return;  // the message has been shown; the tournament stays loaded
+    }
     if (choice == ExitChoice::EndProgram) {
         leaving_ = true;
         close();
@@ -210,7 +233,8 @@ void MainWindow::exitTournament() {
 }
 
 void MainWindow::closeMatchProgramViews() {
-    // The match program views by table and by player come with the views; none is open yet.
+    closeForm(QStringLiteral("frmM1"));
+    closeForm(QStringLiteral("frmM2"));
 }
 
 }  // namespace swissdraw::ui

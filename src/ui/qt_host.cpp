@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -33,6 +35,17 @@ QMessageBox::Icon boxIcon(Icon icon) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The frame cuts a caption wider than its box, and a box without text is only as wide as its
+// button: the box is made wide enough for its title and the frame's buttons beside it.
+void makeRoomForTitle(QMessageBox& box) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 // A dialog shown under the hourglass still takes the normal pointer.
@@ -81,6 +94,7 @@ Answer QtHost::message(const Message& m) {
             box.setDefaultButton(QMessageBox::Yes);
             break;
     }
+    makeRoomForTitle(box);
     const int pressed = [&] {
         NormalPointer pointer;
         return box.exec();
@@ -150,6 +164,8 @@ void QtHost::endProgram() {
 QPrinter& QtHost::printer() {
     if (!printer_) {
         printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        // Room around the text on every sheet, as the command line's PDF files have.
+        printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     }
     return *printer_;
 }
@@ -185,6 +201,9 @@ void QtHost::printRecorded(const Pages& pages, const QFont& font) {
     if (settings_.printPreview) {
         // The preview's print button shows the print dialog; closing the preview prints nothing.
         QPrintPreviewDialog preview(&printer(), parent_);
+        if (parent_) {
+            preview.resize(parent_->size() * 0.8);
+        }
         QObject::connect(
             &preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&](QPrinter* target) { printed = render::printPages(*target, pages, font); });

@@ -15,6 +15,13 @@ void addWindowCommands(MainWindow& main) {
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
     addStandingsCommands(main);
+    addTiebreakerCommands(main);
+    addQueriesCommands(main);
+    addReadMeCommands(main);
+    addDisketteCopyCommands(main);
+    addStandingsPrintCommand(main);
+    addPlayerListCommands(main);
+    addMatchProgramCommands(main);
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
     addOfficeCommands(main);

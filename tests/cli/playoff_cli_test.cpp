@@ -118,6 +118,25 @@ TEST_F(PlayoffCli, DoubleTournamentToThePlayoffFinal) {
     EXPECT_EQ(std::count(elim.begin(), elim.end(), '\n'), 193);
     EXPECT_TRUE(std::filesystem::exists(dir / "zrbsepo.dat"));
 
+    // The bracket of the latest pairing and the total standings, as text pages.
+    const CliRun bracket = run({"print", second, "bracket"});
+    ASSERT_EQ(bracket.status, 0) << bracket.err;
+    const std::vector<std::string> page = lines(bracket.out);
+    ASSERT_EQ(page.size(), 8u + 8u + 11u) << bracket.out;
+    EXPECT_EQ(page[5], "               Method: By Ranking");
+    EXPECT_EQ(page[16].find("________"), 37u) << page[16];
+    EXPECT_EQ(page[16].substr(6, 2), "1 ");
+    const CliRun total =
+        run({"print", second, "double-standings", "--out", (dir / "total.txt").string()});
+    ASSERT_EQ(total.status, 0) << total.err;
+    const std::vector<std::string> printed = lines(test::readFileBytes(dir / "total.txt"));
+    ASSERT_EQ(printed.size(), 2u + 6u + 20u);
+    EXPECT_EQ(printed[3], "      Total standings for tournaments " + first + " and " + second +
+                              " after round 2");
+    EXPECT_EQ(printed[8].substr(0, 9), "  1" + std::string(5 - byRank[0].find(')'), ' ') +
+                                           byRank[0].substr(0, byRank[0].find(')')) + " ");
+    EXPECT_EQ(run({"print", first, "double-standings"}).status, 1);
+
     const CliRun early = run({"playoff-result", second, "7", "2", "0"});
     EXPECT_EQ(early.status, 1);
     EXPECT_TRUE(contains(early.err, "match 7 has no two players yet")) << early.err;

@@ -41,9 +41,9 @@ class DrawSession : public ::testing::Test {
         t = std::move(field);
         t.tournamentCode = "Y143";
         setFileNames(t);
-        ASSERT_TRUE(writeSetupFile(t, host));
-        ASSERT_TRUE(writePlayerFile(t, host));
-        ASSERT_TRUE(writeRoundFile(t, host));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
         calculateStandings(t);
     }
 
@@ -69,7 +69,7 @@ class DrawSession : public ::testing::Test {
         for (int table = 1; table <= t.activeCount / 2; ++table) {
             scoreMatch(t, round, table, table % 3 == 0 ? 1 : 3, table % 3 == 0 ? 1 : 0, 0);
         }
-        updateRounds(t, host);
+        EXPECT_TRUE(updateRounds(t, host));
     }
 
     TempDir dir;
@@ -397,6 +397,24 @@ TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
         EXPECT_EQ(t.standings[position].playerNo, normal.standings[position].playerNo);
         EXPECT_EQ(t.standings[position].matchPoints, normal.standings[position].matchPoints);
     }
+}
+
+TEST(DrawChoices, ForcedRandomClearsRandomTables) {
+    DrawChoices choices{true, true, false};
+    clickForcedRandom(choices, true);
+    EXPECT_TRUE(choices.forcedRandom && !choices.randomTables && choices.matchWin);
+    choices.randomTables = true;  // ticked again afterwards: both stand
+    clickForcedRandom(choices, false);
+    EXPECT_FALSE(choices.forcedRandom || choices.randomTables);
+
+    // Ticked from top to bottom at once, random tables cannot stay beside forced random.
+    EXPECT_FALSE(tickedTopToBottom(false, true, true));
+    const auto forced = tickedTopToBottom(false, false, true);
+    ASSERT_TRUE(forced);
+    EXPECT_TRUE(forced->forcedRandom && !forced->randomTables);
+    const auto tables = tickedTopToBottom(true, true, false);
+    ASSERT_TRUE(tables);
+    EXPECT_TRUE(tables->matchWin && tables->randomTables && !tables->forcedRandom);
 }
 
 }  // namespace

@@ -143,10 +143,13 @@ TEST(Seeding, SecondShowErasesResults) {
 
 TEST(Seeding, FailedWriteIsReportedAndNotMade) {
     PlayoffDesk desk;
+    test::writeFileBytes(desk.dir / "zrbsepo.dat", "\"By Ranking\"\r\n");
     std::filesystem::create_directory(desk.dir / "Y143elim.dat");
     const SeedingReply reply = makePlayoffPairing(desk.t, desk.host, "8");
     EXPECT_FALSE(reply.made);
     EXPECT_TRUE(reply.list.empty());
+    // The two files are written together: the seeding file keeps the earlier pairing.
+    EXPECT_EQ(desk.file("zrbsepo.dat"), "\"By Ranking\"\r\n");
     ASSERT_EQ(desk.host.messages.size(), 1u);
     EXPECT_EQ(desk.host.messages[0].lines[0], "Could not write the file Y143elim.dat");
 }

@@ -105,17 +105,16 @@ TEST(DoubleStandings, PrintPagesEachWithItsHeading) {
     Second s(false);
     s.t.reportHeading = "Org  Cup 12/20/26 at ";
     s.t.pageLines = 1;  // a new page once a page holds two lines
-    s.totals({"1,9,20,0,0,0", "2,6,25,0,0,0", "3,3,1,0,0,0"},
-             {"2,12,31,0,0,0", "1,6,15,0,0,0", "3,3,1,0,0,0"});
-    ASSERT_TRUE(printDoubleStandings(s.t, s.host));
+    const CombinedTotals c = s.totals({"1,9,20,0,0,0", "2,6,25,0,0,0", "3,3,1,0,0,0"},
+                                      {"2,12,31,0,0,0", "1,6,15,0,0,0", "3,3,1,0,0,0"});
+    ASSERT_TRUE(printDoubleStandings(s.t, s.host, c));
     ASSERT_EQ(s.host.printed.size(), 1u);
     const Pages& pages = s.host.printed[0];
     ASSERT_EQ(pages.size(), 2u);
     std::vector<std::string> top = doubleStandingsPageTop(s.t);
     std::vector<std::string> first = {"", "Org  Cup 12/20/26 at 10:15:30 Page  1"};
     first.insert(first.end(), top.begin(), top.end());
-    const std::vector<std::string> lines =
-        doubleStandingsLines(s.t, *calculateCombinedTotals(s.t, s.host));
+    const std::vector<std::string> lines = doubleStandingsLines(s.t, c);
     first.push_back(lines[0]);
     first.push_back(lines[1]);
     EXPECT_EQ(pages[0], first);
@@ -123,11 +122,9 @@ TEST(DoubleStandings, PrintPagesEachWithItsHeading) {
     EXPECT_EQ(pages[1].back(), lines[2]);
 
     s.host.cancelPrint();
-    EXPECT_FALSE(printDoubleStandings(s.t, s.host));
+    EXPECT_FALSE(printDoubleStandings(s.t, s.host, c));
     EXPECT_EQ(s.host.printed.size(), 1u);
-    std::filesystem::remove(s.dir / "D222slut.dat");
-    EXPECT_FALSE(printDoubleStandings(s.t, s.host));
-    EXPECT_EQ(s.host.printersPrepared, 2);  // none for the missing file
+    EXPECT_TRUE(s.host.messages.empty());
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ class OfficeWindowsTest : public QObject {
             office.playPlayoff();
             Tournament& t = office.t;
             t.currentRound = 3;
-            QVERIFY(writeSetupFile(t, office.host));
-            QVERIFY(writePlayerFile(t, office.host));
-            updateRounds(t, office.host);
+            QVERIFY(saveFile(t, office.host, TournamentFile::Setup));
+            QVERIFY(saveFile(t, office.host, TournamentFile::Players));
+            QVERIFY(updateRounds(t, office.host));
         }
         desk->window->showSelection();
         desk->clickTournament(QStringLiteral("K217"));

@@ -35,9 +35,9 @@ class PlayoffWindowsTest : public QObject {
             test::setResult(t, 1, table, winner, 9 - winner, winner, 9 - winner);
         }
         test::ScriptedHost host(on.dir.path());
-        QVERIFY(writeSetupFile(t, host));
-        QVERIFY(writePlayerFile(t, host));
-        updateRounds(t, host);
+        QVERIFY(saveFile(t, host, TournamentFile::Setup));
+        QVERIFY(saveFile(t, host, TournamentFile::Players));
+        QVERIFY(updateRounds(t, host));
         QVERIFY(host.messages.empty());
     }
     QStringList lines(const char* form) {
