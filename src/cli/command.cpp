@@ -23,6 +23,18 @@ const Report* Registry::findReport(const std::string& name) const {
     return found == reports.end() ? nullptr : &*found;
 }
 
+Report plainReport(const char* name, std::function<bool(Tournament&, Host&)> print) {
+    return {
+        name, [name, print = std::move(print)](CliHost& host, Tournament& t,
+                                               const std::vector<std::string>& args) {
+            if (!args.empty()) {
+                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
+                return kUsage;
+            }
+            return print(t, host) ? kDone : kRefused;
+        }};
+}
+
 const View* Registry::findView(const std::string& name) const {
     for (const auto& v : views) {
         if (v.name == name) {

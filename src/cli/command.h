@@ -59,6 +59,10 @@ struct Registry {
     const Report* findReport(const std::string& name) const;
 };
 
+// A report that takes no argument: `print` runs the Print command; anything after REPORT is a
+// usage error.
+Report plainReport(const char* name, std::function<bool(Tournament&, Host&)> print);
+
 Registry& buildRegistry(Registry& registry);
 void addTournamentCommands(Registry& registry);
 void addResultCommands(Registry& registry);

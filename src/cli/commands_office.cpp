@@ -50,19 +50,6 @@ int showSummary(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     return kDone;
 }
 
-// A report that takes no argument.
-template <class T>
-Report simpleReport(const char* name, bool (*print)(T&, Host&)) {
-    return {
-        name, [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
-            if (!args.empty()) {
-                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
-                return kUsage;
-            }
-            return print(t, host) ? kDone : kRefused;
-        }};
-}
-
 // The certificate of PLAYER: the number is the answer to the input box; "More ?" is answered by
 // --yes, and the next input box, with no answer left, ends the series.
 int printCertificateReport(CliHost& host, Tournament& t, const std::vector<std::string>& args) {
@@ -116,10 +103,10 @@ void addOfficeCommands(Registry& registry) {
     registry.views.push_back({"sanctioned-master-list", showSanctionedMasterList});
     registry.views.push_back({"sanctioned-report", showSanctionedReport});
     registry.views.push_back({"summary", showSummary});
-    registry.reports.push_back(simpleReport("sanctioned-master-list", printSanctionedMasterList));
-    registry.reports.push_back(simpleReport("sanctioned-report", printSanctionedReport));
-    registry.reports.push_back(simpleReport("summary", printTournamentSummary));
-    registry.reports.push_back(simpleReport("progress", printProgressReport));
+    registry.reports.push_back(plainReport("sanctioned-master-list", printSanctionedMasterList));
+    registry.reports.push_back(plainReport("sanctioned-report", printSanctionedReport));
+    registry.reports.push_back(plainReport("summary", printTournamentSummary));
+    registry.reports.push_back(plainReport("progress", printProgressReport));
     registry.reports.push_back({"certificate", printCertificateReport});
 }
 

@@ -145,18 +145,6 @@ int showProgramByPlayer(CliHost& host, Tournament& t, const std::vector<std::str
                     programByPlayerGrid(t, *round));
 }
 
-// A report that takes no argument.
-Report plainReport(const char* name, bool (*print)(const Tournament&, Host&)) {
-    return {
-        name, [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
-            if (!args.empty()) {
-                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
-                return kUsage;
-            }
-            return print(t, host) ? kDone : kRefused;
-        }};
-}
-
 // A match program print of a chosen round.
 Report roundReport(const char* name, void (*print)(const Tournament&, Host&, int)) {
     return {name,
