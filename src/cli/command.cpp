@@ -153,4 +153,12 @@ void printRow(CliHost& host, const std::vector<std::string>& cells) {
     host.print(line);
 }
 
+int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid) {
+    host.print(caption);
+    for (const auto& row : grid.rows) {
+        printRow(host, row);
+    }
+    return kDone;
+}
+
 }  // namespace swissdraw::cli

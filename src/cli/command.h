@@ -17,6 +17,7 @@
 
 #include "cli/cli_host.h"
 #include "model/tournament.h"
+#include "reports/list_grid.h"
 
 namespace swissdraw::cli {
 
@@ -116,5 +117,7 @@ std::optional<std::string> firstOverflow(
 
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);
+// Prints a view's caption and its grid, row by row; kDone.
+int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid);
 
 }  // namespace swissdraw::cli

@@ -14,28 +14,20 @@
 namespace swissdraw::cli {
 namespace {
 
-int showListGrid(CliHost& host, const std::string& caption, const ListGrid& grid) {
-    host.print(caption);
-    for (const auto& row : grid.rows) {
-        printRow(host, row);
-    }
-    return kDone;
-}
-
 int showSanctionedMasterList(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     if (!openSanctionedMasterList(t, host)) {
         return kRefused;
     }
-    return showListGrid(host, sanctionedMasterListCaption(t, host.currentTime()),
-                        sanctionedMasterListGrid(t));
+    return showGrid(host, sanctionedMasterListCaption(t, host.currentTime()),
+                    sanctionedMasterListGrid(t));
 }
 
 int showSanctionedReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     if (!openSanctionedReport(t, host)) {
         return kRefused;
     }
-    return showListGrid(host, sanctionedReportCaption(t, host.currentTime()),
-                        sanctionedReportGrid(t, host));
+    return showGrid(host, sanctionedReportCaption(t, host.currentTime()),
+                    sanctionedReportGrid(t, host));
 }
 
 int showSummary(CliHost& host, Tournament& t, const std::vector<std::string>&) {

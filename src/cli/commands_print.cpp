@@ -111,14 +111,6 @@ std::optional<int> chosenProgramRound(CliHost& host, const Tournament& t,
     return round;
 }
 
-int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid) {
-    host.print(caption);
-    for (const auto& row : grid.rows) {
-        printRow(host, row);
-    }
-    return kDone;
-}
-
 int showMasterList(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     if (!openPlayerList(t, host)) {
         return kRefused;
