@@ -25,6 +25,24 @@ std::vector<std::string> from(const std::vector<std::string>& lines, const std::
     return {start, start + static_cast<long>(count)};
 }
 
+// Positions 1..8 hold the playoff's players in the bracket's order, then P10 and the others.
+void seedStandings(Tournament& t) {
+    const int order[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 7, 20};
+    t.standings.assign(21, StandingsRow{});
+    for (int n = 1; n <= 20; ++n) {
+        t.standings[n].playerNo = order[n - 1];
+        t.standings[n].matchPoints = 21 - n;
+    }
+}
+
+std::vector<std::string> certificateOf(OfficeDesk& desk, int player) {
+    desk.host.printed.clear();
+    desk.host.type(std::to_string(player));
+    desk.host.answer(Answer::No);
+    EXPECT_TRUE(printCertificates(desk.t, desk.host));
+    return desk.host.printed.size() == 1 ? desk.host.printed[0][0] : Page{};
+}
+
 TEST(TournamentSummary, ViewWithThePlayoffTopEightByesAndDropOuts) {
     OfficeDesk desk;
     desk.playPlayoff();
@@ -100,6 +118,18 @@ TEST(TournamentSummary, ProvisoryViewAndRefusedPrint) {
     EXPECT_EQ(desk.host.beeps, 2);
 }
 
+TEST(TournamentSummary, DamagedPlayoffFileLeavesThePlayoffOut) {
+    OfficeDesk desk;
+    test::writeFileBytes(desk.dir / desk.t.files.playoff, "8\r\n1\r\nxx\r\n");
+    const auto items = viewTournamentSummary(desk.t, desk.host);
+    ASSERT_TRUE(items);
+    EXPECT_EQ((*items)[6], "Swiss-Draw Top 8:");
+    EXPECT_TRUE(desk.host.messages.empty());
+    seedStandings(desk.t);
+    EXPECT_EQ(certificateOf(desk, 2).back(),
+              "        --- Congratulations on an outstanding performance ---");
+}
+
 TEST(TournamentSummary, PrintAndAnUndecidedFinal) {
     OfficeDesk desk;
     PlayoffBracket b = emptyBracket(8);
@@ -117,24 +147,6 @@ TEST(TournamentSummary, PrintAndAnUndecidedFinal) {
                                         "Winner     Single-elimination not completed.", ""}));
     EXPECT_EQ(page[13], "Swiss-Draw Top 8:");
     EXPECT_EQ(page.back(), "Played the last round  18");
-}
-
-// Positions 1..8 hold the playoff's players in the bracket's order, then P10 and the others.
-void seedStandings(Tournament& t) {
-    const int order[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 7, 20};
-    t.standings.assign(21, StandingsRow{});
-    for (int n = 1; n <= 20; ++n) {
-        t.standings[n].playerNo = order[n - 1];
-        t.standings[n].matchPoints = 21 - n;
-    }
-}
-
-std::vector<std::string> certificateOf(OfficeDesk& desk, int player) {
-    desk.host.printed.clear();
-    desk.host.type(std::to_string(player));
-    desk.host.answer(Answer::No);
-    EXPECT_TRUE(printCertificates(desk.t, desk.host));
-    return desk.host.printed.size() == 1 ? desk.host.printed[0][0] : Page{};
 }
 
 TEST(Certificate, PlayoffWinnerWholePage) {
