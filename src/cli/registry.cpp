@@ -12,6 +12,7 @@ Registry& buildRegistry(Registry& registry) {
     addPrintCommands(registry);
     addPlayoffCommands(registry);
     addOfficeCommands(registry);
+    addPublishCommands(registry);
     return registry;
 }
 

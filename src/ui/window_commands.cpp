@@ -25,6 +25,7 @@ void addWindowCommands(MainWindow& main) {
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
     addOfficeCommands(main);
+    addVenueCommands(main);
 }
 
 }  // namespace swissdraw::ui

@@ -27,5 +27,6 @@ void addMatchProgramCommands(MainWindow& main);
 void addPlayoffCommands(MainWindow& main);
 void addDoubleStandingsCommands(MainWindow& main);
 void addOfficeCommands(MainWindow& main);
+void addVenueCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui
