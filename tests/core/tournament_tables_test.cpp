@@ -237,6 +237,55 @@ TEST_F(TournamentTables, ByeInTheMatchProgramAndExtraValuesAreAccepted) {
     EXPECT_EQ(t.table(1, 4).playerTwo, kByeOpponent);
 }
 
+TEST_F(TournamentTables, RoundFilesForMorePlayersThanThePlayerFileStopTheStart) {
+    // A player file that lost its last lines: the round files still hold the tables of the lost
+    // players, and the next save would write them without those tables.
+    const std::string zeros = [] {
+        std::string lines;
+        for (int i = 0; i < 6 * 8; ++i) {
+            lines += "0\r\n";
+        }
+        return lines;
+    }();
+    const struct {
+        const char* rounds;  // CurrentRound, RoundsCompleted
+        const char* name;
+        std::string extra;  // appended to the file
+        const char* message;
+    } cases[] = {
+        {"2,1", "Y143kamp.dat", zeros, "Match file not found or wrong format"},
+        {"2,1", "Y143skem.dat", zeros.substr(0, 2 * 8 * 3),
+         "Match records not found or wrong file format"},
+        {"1,0", "Y143skem.dat", zeros.substr(0, 2 * 8 * 3),
+         "Match records not found or wrong file format"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rounds) + " " + c.name);
+        TempDir d;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            fs::copy_file(entry.path(), d / entry.path().filename().string());
+        }
+        const std::string counters = c.rounds;
+        writeFileBytes(d / "Y143rund.dat", crlf({counters.substr(0, 1), counters.substr(2, 1),
+                                                 "\"32\"", "\"Y143\"", "0"}));
+        writeFileBytes(d / c.name, readFileBytes(d / c.name) + c.extra);
+        const std::string stored = readFileBytes(d / c.name);
+        ScriptedHost h(d.path());
+        Tournament x;
+        x.tournamentCode = "Y143";
+        setFileNames(x);
+        ASSERT_TRUE(readRoundFile(x, h));
+        ASSERT_TRUE(readSetupFile(x, h));
+        readTournamentTables(x, h);
+        EXPECT_FALSE(x.tournamentLoaded);
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].lines.front(), c.message);
+        EXPECT_EQ(h.messages[0].title, "Fatal error");
+        EXPECT_EQ(x.playerCount(), 0);
+        EXPECT_EQ(readFileBytes(d / c.name), stored);
+    }
+}
+
 TEST_F(TournamentTables, SecondTournamentTakesOverItsPartnersPlayers) {
     const std::string partnerPlayers = file("Y143delt.dat");
     TempDir d;
