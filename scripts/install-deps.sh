@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb fonts-liberation2 poppler-utils
-  imagemagick twm librsvg2-bin
+  imagemagick twm librsvg2-bin xdotool
+  libcpp-httplib-dev libqrencode-dev chromium
 )
 
 missing=()

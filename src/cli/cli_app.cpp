@@ -157,7 +157,7 @@ int runWith(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         host.plain({kAlreadyRunning});
         return kRefused;
     }
-    Invocation inv{host, std::move(rest), command->usage};
+    Invocation inv{host, std::move(rest), command->usage, &lock};
     try {
         return command->run(inv);
     } catch (const std::filesystem::filesystem_error& e) {

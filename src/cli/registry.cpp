@@ -10,6 +10,8 @@ Registry& buildRegistry(Registry& registry) {
     addRegistrationCommands(registry);
     addDeskCommands(registry);
     addPrintCommands(registry);
+    addPlayoffCommands(registry);
+    addPublishCommands(registry);
     return registry;
 }
 

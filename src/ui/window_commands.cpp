@@ -22,6 +22,9 @@ void addWindowCommands(MainWindow& main) {
     addStandingsPrintCommand(main);
     addPlayerListCommands(main);
     addMatchProgramCommands(main);
+    addPlayoffCommands(main);
+    addDoubleStandingsCommands(main);
+    addVenueCommands(main);
 }
 
 }  // namespace swissdraw::ui

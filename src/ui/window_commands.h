@@ -24,5 +24,8 @@ void addDisketteCopyCommands(MainWindow& main);
 void addStandingsPrintCommand(MainWindow& main);
 void addPlayerListCommands(MainWindow& main);
 void addMatchProgramCommands(MainWindow& main);
+void addPlayoffCommands(MainWindow& main);
+void addDoubleStandingsCommands(MainWindow& main);
+void addVenueCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

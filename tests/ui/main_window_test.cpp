@@ -94,6 +94,8 @@ class MainWindowTest : public QObject {
             "  Tournament &Setup",
             "  &Create NewTournament",
             "  Copy Files to &Diskette",
+            "  &Publish to Folder…",
+            "  Ser&ve Pages on the Network",
             "  -",
             "  E&xit Tournament",
             "  -",
@@ -122,6 +124,8 @@ class MainWindowTest : public QObject {
             "  Sanctioned Tournament &Report",
             "  -",
             "  Tournament S&ummary",
+            "  -",
+            "  &Projector",
             "Per&form",
             "  &Swiss-Draw",
             "  &Ordered Pairing",
@@ -137,6 +141,8 @@ class MainWindowTest : public QObject {
             "  -",
             "  Match Program by &Table",
             "  Match Program by &Player",
+            "  Match &Slips",
+            "  &QR Code of the Pages",
             "  -",
             "  Current &Standings",
             "  &Double Total Standings",
@@ -181,7 +187,7 @@ class MainWindowTest : public QObject {
         };
         QCOMPARE(tree, expected);
         // Commands whose windows come later are there and disabled.
-        for (const char* later : {"printCertificate", "performPlayoffPairing"}) {
+        for (const char* later : {"printCertificate", "viewSummary"}) {
             QVERIFY2(!desk.window->command(later)->isEnabled(), later);
         }
         QVERIFY(desk.window->command("fileExit")->isEnabled());
