@@ -18,6 +18,15 @@ using test::ScriptedHost;
 using test::TempDir;
 using test::writeFileBytes;
 
+// `count` lines of 0: the values of a table or a player beyond those of the player file.
+std::string lostPlayerLines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        lines += "0\r\n";
+    }
+    return lines;
+}
+
 // The Y143 fixture copied into a temporary data directory; round file and setup already read.
 class TournamentTables : public ::testing::Test {
   protected:
@@ -168,6 +177,10 @@ TEST_F(TournamentTables, DamagedFilesAreReportedAndChangeNothing) {
         {"Y143kamp.dat", badTable, "Match file not found or wrong format"},
         {"Y143skem.dat", "10\r\n" + schedule, "Match records not found or wrong file format"},
         {"Y143skem.dat", "x\r\n" + schedule, "Match records not found or wrong file format"},
+        // Tables of players the player file has lost.
+        {"Y143kamp.dat", match + lostPlayerLines(6 * 8), "Match file not found or wrong format"},
+        {"Y143skem.dat", schedule + lostPlayerLines(2 * 8),
+         "Match records not found or wrong file format"},
         {"Y143rund.dat", crlf({"5", "1", "\"32\"", "\"Y143\"", "0"}),
          "The round file does not fit the tournament setup"},
     };
@@ -237,53 +250,20 @@ TEST_F(TournamentTables, ByeInTheMatchProgramAndExtraValuesAreAccepted) {
     EXPECT_EQ(t.table(1, 4).playerTwo, kByeOpponent);
 }
 
-TEST_F(TournamentTables, RoundFilesForMorePlayersThanThePlayerFileStopTheStart) {
-    // A player file that lost its last lines: the round files still hold the tables of the lost
-    // players, and the next save would write them without those tables.
-    const std::string zeros = [] {
-        std::string lines;
-        for (int i = 0; i < 6 * 8; ++i) {
-            lines += "0\r\n";
-        }
-        return lines;
-    }();
-    const struct {
-        const char* rounds;  // CurrentRound, RoundsCompleted
-        const char* name;
-        std::string extra;  // appended to the file
-        const char* message;
-    } cases[] = {
-        {"2,1", "Y143kamp.dat", zeros, "Match file not found or wrong format"},
-        {"2,1", "Y143skem.dat", zeros.substr(0, 2 * 8 * 3),
-         "Match records not found or wrong file format"},
-        {"1,0", "Y143skem.dat", zeros.substr(0, 2 * 8 * 3),
-         "Match records not found or wrong file format"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.rounds) + " " + c.name);
-        TempDir d;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            fs::copy_file(entry.path(), d / entry.path().filename().string());
-        }
-        const std::string counters = c.rounds;
-        writeFileBytes(d / "Y143rund.dat", crlf({counters.substr(0, 1), counters.substr(2, 1),
-                                                 "\"32\"", "\"Y143\"", "0"}));
-        writeFileBytes(d / c.name, readFileBytes(d / c.name) + c.extra);
-        const std::string stored = readFileBytes(d / c.name);
-        ScriptedHost h(d.path());
-        Tournament x;
-        x.tournamentCode = "Y143";
-        setFileNames(x);
-        ASSERT_TRUE(readRoundFile(x, h));
-        ASSERT_TRUE(readSetupFile(x, h));
-        readTournamentTables(x, h);
-        EXPECT_FALSE(x.tournamentLoaded);
-        ASSERT_EQ(h.messages.size(), 1u);
-        EXPECT_EQ(h.messages[0].lines.front(), c.message);
-        EXPECT_EQ(h.messages[0].title, "Fatal error");
-        EXPECT_EQ(x.playerCount(), 0);
-        EXPECT_EQ(readFileBytes(d / c.name), stored);
-    }
+TEST_F(TournamentTables, ARoundInPlayStopsOnAScheduleForMorePlayersThanThePlayerFile) {
+    // The player file lost its last line: the schedule still holds that player, and the next save
+    // would write it without.
+    put("Y143rund.dat", crlf({"1", "0", "\"32\"", "\"Y143\"", "0"}));
+    const std::string schedule = file("Y143skem.dat") + lostPlayerLines(2 * 8);
+    put("Y143skem.dat", schedule);
+    readHeader();
+    readTournamentTables(t, host);
+    EXPECT_FALSE(t.tournamentLoaded);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].lines.front(), "Match records not found or wrong file format");
+    EXPECT_EQ(host.messages[0].title, "Fatal error");
+    EXPECT_EQ(t.playerCount(), 0);
+    EXPECT_EQ(file("Y143skem.dat"), schedule);
 }
 
 TEST_F(TournamentTables, SecondTournamentTakesOverItsPartnersPlayers) {
