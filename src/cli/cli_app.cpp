@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "cli/cli_host.h"
@@ -89,7 +90,11 @@ int parseOptions(const std::vector<std::string>& args, Options& o, std::string& 
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Runs the command line; `installation` gives the settings once a command needs them.
+int runWith(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::function<Settings()>& installation) {
     Registry registry;
     buildRegistry(registry);
 
@@ -117,8 +122,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return kDone;
     }
 
-    // The defaults are the installation's, as the desktop program reads them.
-    const Settings settings = loadSettings(swissdraw::executableDirectory());
+    const Settings settings = installation();
     if (settings.historyLimitBytes) {
         setHistoryLimit(*settings.historyLimitBytes);
     }
@@ -165,6 +169,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << e.what() << '\n';
         return kRefused;
     }
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The defaults are the installation's, as the desktop program reads them.
+    return runWith(args, out, err, [] { return loadSettings(swissdraw::executableDirectory()); });
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const Settings& settings) {
+    return runWith(args, out, err, [&] { return settings; });
 }
 
 }  // namespace swissdraw::cli

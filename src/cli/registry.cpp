@@ -12,7 +12,9 @@ Registry& buildRegistry(Registry& registry) {
     addPrintCommands(registry);
     addHistoryCommands(registry);
     addPlayoffCommands(registry);
+    addOfficeCommands(registry);
     addPublishCommands(registry);
+    addCheckCommands(registry);
     return registry;
 }
 

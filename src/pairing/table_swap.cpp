@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/change_notes.h"
 #include "model/round_lookup.h"
@@ -105,6 +106,10 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
                         true, t.currentRound, *a,
                         tablePlayers(t, tableA) + " / " + tablePlayers(t, tableB),
                         "table " + std::to_string(*a), "table " + std::to_string(*b)});
+    addReasons(t, host,
+               {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
+                 "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
+                     " swapped by the organiser after the draw"}});
     t.changed.mark(TournamentFile::MatchProgram);
     const bool saved = static_cast<bool>(persist(t, host));
     boxes = {};

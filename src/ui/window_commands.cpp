@@ -25,7 +25,9 @@ void addWindowCommands(MainWindow& main) {
     addHistoryCommands(main);
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
+    addOfficeCommands(main);
     addVenueCommands(main);
+    addCheckCommands(main);
 }
 
 }  // namespace swissdraw::ui

@@ -27,6 +27,8 @@ void addMatchProgramCommands(MainWindow& main);
 void addHistoryCommands(MainWindow& main);
 void addPlayoffCommands(MainWindow& main);
 void addDoubleStandingsCommands(MainWindow& main);
+void addOfficeCommands(MainWindow& main);
 void addVenueCommands(MainWindow& main);
+void addCheckCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui
