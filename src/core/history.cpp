@@ -9,6 +9,7 @@
 #include "core/file_reporting.h"
 #include "core/lifecycle.h"
 #include "core/tournament_files.h"
+#include "model/draw_reasons.h"
 #include "model/file_names.h"
 #include "model/text.h"
 
@@ -82,8 +83,9 @@ HistoryStore* storeOf(const Tournament& t, Host& host) {
 
 std::vector<std::string> stateFileNames(const Tournament& t) {
     const FileNames& f = t.files;
-    return {f.setup,    f.players, f.preRegistrations, f.matchProgram,
-            f.schedule, f.rounds,  f.totals,           f.playoff};
+    return {f.setup,        f.players,  f.preRegistrations,
+            f.matchProgram, f.schedule, f.rounds,
+            f.totals,       f.playoff,  drawReasonsFileName(t.tournamentCode)};
 }
 
 // The tournament's files as they are on disk; nothing when one cannot be read.

@@ -1,5 +1,6 @@
 #include "model/change_notes.h"
 
+#include "model/round_lookup.h"
 #include "model/text.h"
 
 namespace swissdraw {
@@ -11,13 +12,6 @@ std::string resultText(const TableEntry& entry) {
     std::string text =
         std::to_string(entry.duelsWonOne()) + "-" + std::to_string(entry.duelsWonTwo());
     return entry.duelsDrawn > 0 ? text + "-" + std::to_string(entry.duelsDrawn) : text;
-}
-
-std::string playerLabel(const Tournament& t, int player) {
-    if (player <= 0 || player > t.playerCount()) {
-        return std::to_string(player);
-    }
-    return std::to_string(player) + " " + trim(t.player(player).name);
 }
 
 std::string tablePlayers(const Tournament& t, const TableEntry& entry) {

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "model/change_note.h"
+#include "model/round_lookup.h"
 #include "model/tournament.h"
 
 namespace swissdraw {
 
 // "2-1", with the drawn duels when there are any ("1-1-1"); "0-0" for the entered 0-0; "none".
 std::string resultText(const TableEntry& entry);
-// "41 Smith" (the name trimmed).
-std::string playerLabel(const Tournament& t, int player);
 // "12 Smith - 40 Jones"; the bye's table reads "12 Smith - bye".
 std::string tablePlayers(const Tournament& t, const TableEntry& entry);
 
