@@ -12,13 +12,15 @@ enum class ReadStatus { Ok, NotFound, Failed };
 struct FileContents {
     ReadStatus status = ReadStatus::NotFound;
     std::string bytes;
-    std::string reason;  // why it could not be read
+    std::string reason;     // why it could not be read
+    bool tooLarge = false;  // Failed because the file is larger than the reader accepts
 };
 
 // No tournament file comes near this; a larger one is damaged and is not read.
 inline constexpr std::uintmax_t kMaxTournamentFileSize = 16u * 1024u * 1024u;
 
-FileContents readWholeFile(const std::filesystem::path& path);
+FileContents readWholeFile(const std::filesystem::path& path,
+                           std::uintmax_t maxSize = kMaxTournamentFileSize);
 
 // The file `name` of `dir`, matched without regard to case; `dir / name` when none matches.
 std::filesystem::path findFileIgnoringCase(const std::filesystem::path& dir,

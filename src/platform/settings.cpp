@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 
+#include "model/file_access.h"
 #include "model/text.h"
 #include "model/tournament.h"
 
@@ -14,9 +16,9 @@ constexpr const char* kOrganiserKey = "OrganiserName";
 constexpr const char* kDataKey = "DataDirectory";
 constexpr const char* kDisketteKey = "DisketteDirectory";
 
-std::map<std::string, std::string> readKeys(const fs::path& file) {
+std::map<std::string, std::string> readKeys(std::string_view text) {
     std::map<std::string, std::string> keys;
-    std::ifstream in(file, std::ios::binary);
+    std::istringstream in{std::string(text)};
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') {
@@ -71,7 +73,17 @@ Settings loadSettings(const fs::path& installDirectory) {
     const fs::path file = installDirectory / kSettingsFileName;
     std::error_code ec;
     const bool exists = fs::exists(file, ec);
-    auto keys = readKeys(file);
+    // An unreadable file reads as one without keys: every setting takes its default.
+    const FileContents contents = readWholeFile(file);
+    const Settings s = parseSettings(contents.bytes, installDirectory);
+    if (!exists) {
+        writeDefaults(file, s);
+    }
+    return s;
+}
+
+Settings parseSettings(std::string_view text, const fs::path& installDirectory) {
+    auto keys = readKeys(text);
     Settings s;
     s.organiserName = keys[kOrganiserKey].empty() ? kProgramTitle : keys[kOrganiserKey];
     s.dataDirectory = keys[kDataKey].empty() ? installDirectory.lexically_normal().string()
@@ -79,9 +91,6 @@ Settings loadSettings(const fs::path& installDirectory) {
     s.disketteConfigured = !keys[kDisketteKey].empty();
     s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
                                                 : resolved(installDirectory, keys[kDisketteKey]);
-    if (!exists) {
-        writeDefaults(file, s);
-    }
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace swissdraw {
 
@@ -25,5 +26,8 @@ std::filesystem::path executableDirectory();
 // defaults, if the directory is writable; the diskette key is left empty there, so the diskette
 // folder keeps following the data directory until the organiser names one.
 Settings loadSettings(const std::filesystem::path& installDirectory);
+
+// The settings a file's text gives, missing keys at their defaults as above.
+Settings parseSettings(std::string_view text, const std::filesystem::path& installDirectory);
 
 }  // namespace swissdraw

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "core/tournament_files.h"
+#include "model/file_access.h"
 #include "model/text.h"
 #include "model/typed_number.h"
 #include "results/result_entry.h"
@@ -37,18 +36,6 @@ std::optional<fs::path> findImportFile(Host& host) {
     }
     std::sort(found.begin(), found.end());
     return found.front();
-}
-
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // Lines ended by CR, LF or CR LF, up to the end-of-file mark old editors write (Ctrl-Z); a line
@@ -208,24 +195,39 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     }
     outcome.errorsCleared = true;
     const auto path = findImportFile(host);
-    const auto bytes = path ? readWholeFile(*path) : std::nullopt;
-    if (!bytes) {
+    const FileContents file =
+        path ? readWholeFile(*path, kMaxResultImportFileSize) : FileContents{};
+    if (file.tooLarge) {
+        refuse(host, {"ZRBMATCH.DAT is far too large for a results file",
+                      "A round has at most " + std::to_string(kMaxPlayers / 2) +
+                          " tables, one record each"});
+        return outcome;
+    }
+    if (file.status != ReadStatus::Ok) {
         refuse(host, {"Valid data file not found or diskette drive not ready"});
         return outcome;
     }
-    const std::vector<std::string> lines = recordLines(*bytes);
+    if (readResultRecords(t, host, file.bytes, pointConversionBox, outcome)) {
+        updateRounds(t, host);
+    }
+    return outcome;
+}
+
+bool readResultRecords(Tournament& t, Host& host, const std::string& bytes, bool pointConversionBox,
+                       ResultImportOutcome& outcome) {
+    const std::vector<std::string> lines = recordLines(bytes);
     const auto first = lines.empty() ? std::nullopt : recordFields(lines.front());
     if (!first || first->size() != 2 || !isNumeric((*first)[1])) {
         refuse(host, {"Wrong identification in the first record"});
-        return outcome;
+        return false;
     }
     if (upper(trim((*first)[0])) != upper(t.tournamentCode)) {
         refuse(host, {"Wrong tournament code in the first record"});
-        return outcome;
+        return false;
     }
     if (*numericValue((*first)[1]) != t.currentRound) {
         refuse(host, {"Wrong round in the first record. Must be current round."});
-        return outcome;
+        return false;
     }
 
     outcome.read = true;
@@ -257,8 +259,7 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
-    updateRounds(t, host);
-    return outcome;
+    return true;
 }
 
 void closeResultImport(Tournament& t, Host& host) {
