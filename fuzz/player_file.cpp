@@ -1,5 +1,5 @@
 // The player file, in a tournament with and without rating adjusting: read or refused; what is
-// read is written and read back as the same players.
+// read is written, and the written file reads back to the same file.
 
 #include "fuzz_support.h"
 #include "model/file_formats.h"
@@ -19,11 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(static_cast<int>(values.players.size()) - 1 <= kMaxPlayers,
                       "no more players than a tournament holds");
         t.players = values.players;
+        const std::string written = formatPlayerFile(t);
         PlayerFileValues again;
-        fuzz::require(parsePlayerFile(formatPlayerFile(t), t, again, error),
-                      "a written player file reads");
-        fuzz::require(again.players == values.players && again.activeCount == values.activeCount,
-                      "a written player file reads back as the same players");
+        fuzz::require(parsePlayerFile(written, t, again, error), "a written player file reads");
+        fuzz::require(again.activeCount == values.activeCount, "the same players are active");
+        t.players = again.players;
+        fuzz::require(formatPlayerFile(t) == written, "a written player file reads back the same");
     }
     return 0;
 }

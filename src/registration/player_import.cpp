@@ -164,7 +164,9 @@ PlayerImportReading readPlayerImport(const Tournament& t, const std::string& byt
             continue;
         }
         PreRegistration p;
-        p.name = trim(name).substr(0, kNameWidth);
+        // Cut to the name width without the blanks the cut may leave: the entry in memory is the
+        // one the file keeps.
+        p.name = trim(trim(name).substr(0, kNameWidth));
         p.sanctionNumber = trim(number);
         result.players.push_back(std::move(p));
     }
