@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int pointConversion;
         bool box;
     };
-    for (const Variant v : {Variant{0, false}, Variant{1, false}, Variant{1, true}}) {
+    // The length picks the variant: each input is read once.
+    static constexpr Variant kVariants[] = {{0, false}, {1, false}, {1, true}};
+    for (const Variant v : {kVariants[size % 3]}) {
         Tournament t = fuzz::fixtureTournament();
         t.setup.pointConversion = v.pointConversion;
         t.validationActive = validationRule(t.setup);
