@@ -35,6 +35,8 @@ class SilentHost : public Host {
     std::string disketteDirectory() override { return disketteDir_; }
     std::string organiserName() override { return kProgramTitle; }
     void endProgram() override {}
+    // The pages are built and kept by the job; nothing is printed.
+    std::unique_ptr<PrintJob> preparePrinter() override { return std::make_unique<PageRecorder>(); }
 
   private:
     RandomSource random_;

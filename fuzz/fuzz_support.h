@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ class QuietHost : public Host {
     std::string disketteDirectory() override { return dataDir_ + "/diskette"; }
     std::string organiserName() override { return "Fuzz"; }
     void endProgram() override {}
+    std::unique_ptr<PrintJob> preparePrinter() override { return nullptr; }
 
   private:
     std::string dataDir_;

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev xvfb fonts-liberation2
+  qt6-base-dev xvfb fonts-liberation2 poppler-utils
   clang libclang-rt-14-dev
 )
 

@@ -37,6 +37,7 @@ class AnsweringHost : public Host {
     std::string disketteDirectory() override { return inner_.disketteDirectory(); }
     std::string organiserName() override { return inner_.organiserName(); }
     void endProgram() override { inner_.endProgram(); }
+    std::unique_ptr<PrintJob> preparePrinter() override { return inner_.preparePrinter(); }
 
   private:
     CliHost& inner_;

@@ -87,6 +87,11 @@ std::string CliHost::currentTime() {
     return formatNow("%X");
 }
 
+std::unique_ptr<PrintJob> CliHost::preparePrinter() {
+    return std::make_unique<PageRecorder>(
+        [this](Pages pages) { printed_.push_back(std::move(pages)); });
+}
+
 void CliHost::randomize() {
     if (!options_.seed) {
         random_.seed(static_cast<std::uint64_t>(

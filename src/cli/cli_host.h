@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "host/random_source.h"
@@ -42,6 +43,11 @@ class CliHost : public Host {
     std::string disketteDirectory() override { return options_.disketteDir; }
     std::string organiserName() override;
     void endProgram() override { ended_ = true; }
+    // Nothing to choose on the command line: a job whose pages the print command then writes.
+    std::unique_ptr<PrintJob> preparePrinter() override;
+
+    // The pages of every print job ended so far.
+    const std::vector<Pages>& printed() const { return printed_; }
 
     bool ended() const { return ended_; }
     // Prints text (Windows-1252) as UTF-8, one line.
@@ -57,6 +63,7 @@ class CliHost : public Host {
     std::ostream& err_;
     RandomSource random_;
     bool ended_ = false;
+    std::vector<Pages> printed_;
 };
 
 }  // namespace swissdraw::cli

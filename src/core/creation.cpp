@@ -108,15 +108,15 @@ std::vector<std::string> summaryLines(const Creation& c) {
     if (c.playerLimit > 0) {
         lines.push_back(" Maximum number of players  " + std::to_string(c.playerLimit));
     }
-    lines.push_back(std::string(" Rating adjusting tourney   ") + yesNo(s.ratingAdjusting == 1));
-    if (s.sanctioned == 1) {
+    lines.push_back(std::string(" Rating adjusting tourney   ") + yesNo(s.ratingAdjusting));
+    if (s.sanctioned) {
         lines.push_back(" Sanctioned Tournament      Yes");
         lines.push_back(" Sanct. Event Number " + s.eventId);
     } else {
         lines.push_back(" Sanctioned Tournament      No");
     }
-    lines.push_back(std::string(" Point Conversion           ") + yesNo(s.pointConversion == 1));
-    if (s.ukScoring == 1) {
+    lines.push_back(std::string(" Point Conversion           ") + yesNo(s.pointConversion));
+    if (s.ukScoring) {
         lines.push_back(" UK Scoring System          Yes");
     }
     return lines;
@@ -132,7 +132,7 @@ void applyScoringDefaults(TournamentSetup& s) {
     s.nextJoeNumber = 1;
     s.nextTempNumber = 1;
     s.maxPlayers = kMaxPlayers;
-    if (s.pointConversion == 1) {
+    if (s.pointConversion) {
         s.duelWonPoints = 2;
         s.duelDrawnPoints = 1;
         s.duelUnfinishedPoints = 0;
@@ -140,7 +140,7 @@ void applyScoringDefaults(TournamentSetup& s) {
         s.matchDrawnPoints = 1;
         s.matchUnfinishedPoints = 0;
     }
-    if (s.ukScoring == 1) {
+    if (s.ukScoring) {
         s.duelWonPoints = s.duelDrawnPoints = s.duelUnfinishedPoints = 0;
         s.matchWonPoints = s.matchDrawnPoints = s.matchUnfinishedPoints = 0;
     }
@@ -201,8 +201,8 @@ bool confirmCreationOptions(Creation& c, const CreationOptions& ticked, Host& ho
         return false;
     }
     c.options = ticked;
-    c.setup.sanctioned = ticked.sanctioned ? 1 : 0;
-    c.setup.ratingAdjusting = ticked.ratingAdjusting ? 1 : 0;
+    c.setup.sanctioned = ticked.sanctioned;
+    c.setup.ratingAdjusting = ticked.ratingAdjusting;
     c.partnerCode =
         ticked.doubleTournament ? drawTournamentCode(host, c.tournamentCode) : c.tournamentCode;
 
@@ -226,10 +226,10 @@ bool confirmCreationOptions(Creation& c, const CreationOptions& ticked, Host& ho
 
     c.playerLimit = askPlayerLimit(host);
 
-    c.setup.pointConversion = ticked.pointConversion ? 1 : 0;
+    c.setup.pointConversion = ticked.pointConversion;
     if (ticked.ukScoring) {
-        c.setup.ukScoring = 1;
-        c.setup.pointConversion = 1;
+        c.setup.ukScoring = true;
+        c.setup.pointConversion = true;
         c.options.pointConversion = true;
     }
     c.summary = summaryLines(c);

@@ -47,10 +47,7 @@ std::vector<std::string> listTournaments(Host& host) {
         return {kNoFiles};
     }
     // The listing is in name order as the desktop shows it: letters compared without case.
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a), lb = lower(b);
-        return la != lb ? la < lb : a < b;
-    });
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
     std::vector<std::string> entries;
     for (const auto& name : names) {
         if (name.size() < 8 || lower(name.substr(4, 4)) != "fast") {
@@ -166,14 +163,14 @@ void startTournament(Tournament& t, Host& host) {
     if (t.playerCount() > 0) {
         calculateStandings(t);
     }
-    if (t.setup.sanctioned == 0) {
+    if (!t.setup.sanctioned) {
         t.menus.viewSanctionedMasterList = false;
         t.menus.viewSanctionedReport = false;
         t.menus.saveSanctionedReports = false;
         t.menus.printSanctionedMasterList = false;
         t.menus.printSanctionedReport = false;
     }
-    if (t.setup.ratingAdjusting == 0) {
+    if (!t.setup.ratingAdjusting) {
         t.menus.saveRankingResults = false;
     } else {
         t.guestRating = kGuestRating;

@@ -57,7 +57,7 @@ void updateRounds(Tournament& t, Host& host) {
         t.players.shrink_to_fit();
         t.preRegistrations.shrink_to_fit();
     }
-    if (t.setup.ratingAdjusting == 1 && roundCompleted && t.roundsCompleted == t.setup.rounds) {
+    if (t.setup.ratingAdjusting && roundCompleted && t.roundsCompleted == t.setup.rounds) {
         busy.reset();
         host.plain({"Please remember to make the file", "for the Ranking System"});
     }

@@ -4,7 +4,7 @@
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
 #include "model/numeric_text.h"
-#include "model/round_clearing.h"
+#include "model/round_program.h"
 #include "model/text.h"
 #include "standings/standings.h"
 
@@ -41,8 +41,8 @@ constexpr std::array<FieldInfo, kSetupFieldCount> kFields = {{
     {"Text19", 10},
 }};
 
-const char* yesNo(int value) {
-    return value == 1 ? kYes : kNo;
+const char* yesNo(bool value) {
+    return value ? kYes : kNo;
 }
 std::string str(int value) {
     return std::to_string(value);
@@ -77,7 +77,7 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
         host.ask({"You can not change the scoring system now"}, Buttons::Ok, Icon::Exclamation, "");
         return Guard::Refused;
     }
-    if (t.currentRound == 1 && roundHasResults(t, 1)) {
+    if (t.currentRound == 1 && RoundProgramView(t, 1).hasResults()) {
         host.beep();
         const Answer a =
             host.ask({"Match results have been entered for round 1",
@@ -89,7 +89,7 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
         }
         {
             Hourglass busy(host);
-            clearRoundResults(t, 1);
+            RoundProgram(t, 1).clearResults();
             flip();
             outcome.roundOneResultsDeleted = true;
             writeSetupFile(t, host);
@@ -165,20 +165,20 @@ SetupForm showSetup(Tournament& t) {
     f[SetupField::Duels] = str(s.duelsPerMatch);
     f[SetupField::PointConversion] = yesNo(s.pointConversion);
     f[SetupField::UkScoring] = yesNo(s.ukScoring);
-    showDuelFields(f, s.duelWonPoints, s.duelDrawnPoints, s.duelUnfinishedPoints, s.ukScoring != 1);
+    showDuelFields(f, s.duelWonPoints, s.duelDrawnPoints, s.duelUnfinishedPoints, !s.ukScoring);
     showMatchFields(f, s.matchWonPoints, s.matchDrawnPoints, s.matchUnfinishedPoints,
-                    s.pointConversion == 1 && s.ukScoring != 1);
+                    s.pointConversion && !s.ukScoring);
     f[SetupField::ByePoints] = str(s.byePoints);
     f[SetupField::RatingAdjusting] = yesNo(s.ratingAdjusting);
     f[SetupField::Sanctioned] = yesNo(s.sanctioned);
-    f[SetupField::EventId] = s.sanctioned == 1 ? s.eventId : kNotApplicable;
-    f[SetupField::NumberSystem] = s.sanctioned == 1 ? s.numberSystemName : kNotApplicable;
+    f[SetupField::EventId] = s.sanctioned ? s.eventId : kNotApplicable;
+    f[SetupField::NumberSystem] = s.sanctioned ? s.numberSystemName : kNotApplicable;
     return f;
 }
 
 std::vector<std::string> setupLabels(const Tournament& t) {
-    const bool uk = t.setup.ukScoring == 1;
-    const bool conversion = t.setup.pointConversion == 1 && !uk;
+    const bool uk = t.setup.ukScoring;
+    const bool conversion = t.setup.pointConversion && !uk;
     return {
         "Tournament Code",
         t.activeTournament == 2 ? "Tournament Code 2" : "Maximum number of players",
@@ -206,7 +206,7 @@ std::vector<std::string> setupLabels(const Tournament& t) {
 }
 
 std::string setupHint(const Tournament& t) {
-    if (t.setup.pointConversion == 0 && t.setup.ukScoring == 0) {
+    if (!t.setup.pointConversion && !t.setup.ukScoring) {
         return t.validationActive
                    ? "Change point value for duel won to turn off match result validation."
                    : "Match result validation is only active if duel points are 3-1-0";
@@ -218,11 +218,11 @@ ToggleOutcome togglePointConversion(Tournament& t, Host& host, SetupForm& form) 
     ToggleOutcome outcome;
     TournamentSetup& s = t.setup;
     const Guard guard = scoringChangeGuard(t, host, outcome, [&s] {
-        if (s.pointConversion == 1) {
-            s.pointConversion = 0;
-            s.ukScoring = 0;
+        if (s.pointConversion) {
+            s.pointConversion = false;
+            s.ukScoring = false;
         } else {
-            s.pointConversion = 1;
+            s.pointConversion = true;
         }
     });
     if (guard == Guard::Refused) {
@@ -230,15 +230,15 @@ ToggleOutcome togglePointConversion(Tournament& t, Host& host, SetupForm& form) 
     }
     if (form[SetupField::PointConversion] != kYes) {
         form[SetupField::PointConversion] = kYes;
-        s.pointConversion = 1;
-        s.ukScoring = 0;
+        s.pointConversion = true;
+        s.ukScoring = false;
         showDuelFields(form, 2, 1, 0, true);
         showMatchFields(form, 2, 1, 0, true);
     } else {
         form[SetupField::PointConversion] = kNo;
         form[SetupField::UkScoring] = kNo;
-        s.pointConversion = 0;
-        s.ukScoring = 0;
+        s.pointConversion = false;
+        s.ukScoring = false;
         showDuelFields(form, 3, 1, 0, true);
         showMatchFields(form, 0, 0, 0, false);
     }
@@ -250,7 +250,7 @@ ToggleOutcome toggleUkScoring(Tournament& t, Host& host, SetupForm& form) {
     ToggleOutcome outcome;
     TournamentSetup& s = t.setup;
     const Guard guard = scoringChangeGuard(t, host, outcome, [&s] {
-        const int value = s.ukScoring == 0 ? 1 : 0;
+        const bool value = !s.ukScoring;
         s.ukScoring = value;
         s.pointConversion = value;
     });
@@ -260,14 +260,14 @@ ToggleOutcome toggleUkScoring(Tournament& t, Host& host, SetupForm& form) {
     if (form[SetupField::UkScoring] != kYes) {
         form[SetupField::UkScoring] = kYes;
         form[SetupField::PointConversion] = kYes;
-        s.ukScoring = 1;
-        s.pointConversion = 1;
+        s.ukScoring = true;
+        s.pointConversion = true;
         showDuelFields(form, 0, 0, 0, false);
     } else {
         form[SetupField::UkScoring] = kNo;
         form[SetupField::PointConversion] = kNo;
-        s.ukScoring = 0;
-        s.pointConversion = 0;
+        s.ukScoring = false;
+        s.pointConversion = false;
         showDuelFields(form, 3, 1, 0, true);
     }
     showMatchFields(form, 0, 0, 0, false);
@@ -360,7 +360,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
             form[SetupField::Rounds] = str(s.rounds);
             wanted = s.rounds;
         } else {
-            clearRound(t, round);
+            RoundProgram(t, round).clear();
             host.plain({"Match program for round " + str(round) + " has been deleted"});
             updateRounds(t, host);
         }
@@ -378,17 +378,17 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // 6. The point conversion switch, while it may still change.
     if (t.roundsCompleted == 0) {
         if (form[SetupField::PointConversion] == kYes) {
-            s.pointConversion = 1;
+            s.pointConversion = true;
         } else {
-            s.pointConversion = 0;
-            s.ukScoring = 0;
+            s.pointConversion = false;
+            s.ukScoring = false;
         }
     }
 
     // 7. Duel points.
-    if (s.ukScoring != 1) {
+    if (!s.ukScoring) {
         const auto won = wholeNumber(form[SetupField::DuelWon]);
-        if (!inRange(won, 0, s.pointConversion == 1 ? 10 : 20)) {
+        if (!inRange(won, 0, s.pointConversion ? 10 : 20)) {
             return stop(SetupField::DuelWon);
         }
         s.duelWonPoints = *won;
@@ -404,7 +404,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     }
 
     // 8. Match points of the point conversion system.
-    if (s.pointConversion == 1 && s.ukScoring != 1) {
+    if (s.pointConversion && !s.ukScoring) {
         const auto won = wholeNumber(form[SetupField::MatchWon]);
         if (!inRange(won, 0, 10)) {
             return stop(SetupField::MatchWon);
@@ -454,12 +454,12 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
 
     // 10. Rating adjusting, until round 1 is complete.
     if (t.roundsCompleted == 0) {
-        s.ratingAdjusting = form[SetupField::RatingAdjusting] == kYes ? 1 : 0;
+        s.ratingAdjusting = form[SetupField::RatingAdjusting] == kYes;
     }
 
     // 11, 12. Sanctioned, with its event and number system.
-    s.sanctioned = form[SetupField::Sanctioned] == kYes ? 1 : 0;
-    if (s.sanctioned == 1 && form[SetupField::EventId] != kNotApplicable) {
+    s.sanctioned = form[SetupField::Sanctioned] == kYes;
+    if (s.sanctioned && form[SetupField::EventId] != kNotApplicable) {
         s.eventId = form[SetupField::EventId];
         if (form[SetupField::NumberSystem] != kNotApplicable) {
             s.numberSystemName = form[SetupField::NumberSystem];

@@ -6,7 +6,7 @@ namespace swissdraw {
 
 void refreshStatus(Tournament& t) {
     const int count = t.playerCount();
-    if (t.setup.ratingAdjusting == 0 || count == 0) {
+    if (!t.setup.ratingAdjusting || count == 0) {
         return;
     }
     const bool firstRoundUnderway = t.currentRound == 1 && t.roundsCompleted == 0;
@@ -41,7 +41,7 @@ std::vector<std::string> statusLines(const Tournament& t) {
         "    Deleted             " + n(t.setup.deletedCount),
         "    Dropped Out         " + n(t.setup.droppedCount),
     };
-    if (t.setup.ratingAdjusting == 1 && t.ratingAverage > 0) {
+    if (t.setup.ratingAdjusting && t.ratingAverage > 0) {
         lines.push_back("    Rating Average     " + rightAlign(t.ratingAverage, 4));
     }
     if (tournamentOver(t)) {

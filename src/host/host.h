@@ -1,11 +1,14 @@
 #pragma once
 // Everything the program does through the platform: message and input boxes, beep, hourglass,
-// pending events, the clock, the random generator and the directories. The desktop program, the
-// command line and the tests each implement it.
+// pending events, the clock, the random generator, the directories and the printer. The desktop
+// program, the command line and the tests each implement it.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "host/print_job.h"
 
 namespace swissdraw {
 
@@ -51,6 +54,10 @@ public:
 
     // A fatal error: the program must end once the current operation has returned.
     virtual void endProgram() = 0;
+
+    // PreparePrinter: the font, printer setup and print dialogs; the job to print a report on, or
+    // nothing when a dialog was cancelled (the print is then abandoned without a message).
+    virtual std::unique_ptr<PrintJob> preparePrinter() = 0;
 
     // Convenience wrappers.
     void plain(std::vector<std::string> lines) { message({std::move(lines), Buttons::Ok, Icon::None, ""}); }

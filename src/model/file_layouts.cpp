@@ -10,22 +10,30 @@
 namespace swissdraw {
 
 int storedRating(const Tournament& t, int rating) {
-    return (t.setup.ratingAdjusting == 1 && rating == 0) ? t.guestRating : rating;
+    return (t.setup.ratingAdjusting && rating == 0) ? t.guestRating : rating;
 }
+
+namespace {
+// A yes/no setting as the files hold it.
+int fileFlag(bool yes) {
+    return yes ? 1 : 0;
+}
+}  // namespace
 
 std::string formatSetupFile(const TournamentSetup& s) {
     CsvWriter w;
     w.text(s.tournamentName).endLine();
     w.text(s.numberSystemName).endLine();
     for (int value :
-         {s.rounds, s.pointConversion, s.duelsPerMatch, s.duelWonPoints, s.duelDrawnPoints,
-          s.duelUnfinishedPoints, s.byePoints, s.maxPlayers, s.maxRounds, s.ratingAdjusting,
-          s.sanctioned, s.nextJoeNumber, s.nextTempNumber}) {
+         {s.rounds, fileFlag(s.pointConversion), s.duelsPerMatch, s.duelWonPoints,
+          s.duelDrawnPoints, s.duelUnfinishedPoints, s.byePoints, s.maxPlayers, s.maxRounds,
+          fileFlag(s.ratingAdjusting), fileFlag(s.sanctioned), s.nextJoeNumber, s.nextTempNumber}) {
         w.integer(value).endLine();
     }
     w.text(s.eventId).endLine();
-    for (int value : {s.matchWonPoints, s.matchDrawnPoints, s.matchUnfinishedPoints, s.ukScoring,
-                      s.orderedPairingCount, s.deletedCount, s.droppedCount}) {
+    for (int value :
+         {s.matchWonPoints, s.matchDrawnPoints, s.matchUnfinishedPoints, fileFlag(s.ukScoring),
+          s.orderedPairingCount, s.deletedCount, s.droppedCount}) {
         w.integer(value).endLine();
     }
     return w.data();

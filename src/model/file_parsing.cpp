@@ -111,10 +111,13 @@ bool parseSetupFile(std::string_view bytes, TournamentSetup& setup, std::string&
     if (!readText(r, s.tournamentName, error) || !readText(r, s.numberSystemName, error)) {
         return false;
     }
-    int* const numbers[] = {&s.rounds,          &s.pointConversion, &s.duelsPerMatch,
-                            &s.duelWonPoints,   &s.duelDrawnPoints, &s.duelUnfinishedPoints,
-                            &s.byePoints,       &s.maxPlayers,      &s.maxRounds,
-                            &s.ratingAdjusting, &s.sanctioned,      &s.nextJoeNumber,
+    // The yes/no values are 0 or 1 in the file; anything but 1 reads as no. A PointConversion
+    // above 1 has always read as 0.
+    int pointConversion = 0, ratingAdjusting = 0, sanctioned = 0, ukScoring = 0;
+    int* const numbers[] = {&s.rounds,        &pointConversion,   &s.duelsPerMatch,
+                            &s.duelWonPoints, &s.duelDrawnPoints, &s.duelUnfinishedPoints,
+                            &s.byePoints,     &s.maxPlayers,      &s.maxRounds,
+                            &ratingAdjusting, &sanctioned,        &s.nextJoeNumber,
                             &s.nextTempNumber};
     int roundsLine = 0;
     for (int* value : numbers) {
@@ -138,13 +141,15 @@ bool parseSetupFile(std::string_view bytes, TournamentSetup& setup, std::string&
     if (!readText(r, s.eventId, error)) {
         return false;
     }
-    for (int* value : {&s.matchWonPoints, &s.matchDrawnPoints, &s.matchUnfinishedPoints,
-                       &s.ukScoring, &s.orderedPairingCount, &s.deletedCount, &s.droppedCount}) {
+    ukScoring = s.ukScoring ? 1 : 0;
+    for (int* value : {&s.matchWonPoints, &s.matchDrawnPoints, &s.matchUnfinishedPoints, &ukScoring,
+                       &s.orderedPairingCount, &s.deletedCount, &s.droppedCount}) {
         readOptionalI16(r, *value);
     }
-    if (s.pointConversion > 1) {
-        s.pointConversion = 0;
-    }
+    s.pointConversion = pointConversion == 1;
+    s.ratingAdjusting = ratingAdjusting == 1;
+    s.sanctioned = sanctioned == 1;
+    s.ukScoring = ukScoring == 1;
     s.maxPlayers = kMaxPlayers;
     setup = std::move(s);
     return true;

@@ -1,7 +1,7 @@
 #include "model/text.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace swissdraw {
 namespace {
@@ -50,47 +50,100 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// What a UTF-8 lead byte allows: the sequence length and the range of the second byte that keeps
+// the sequence shortest-form, off the surrogates and at most U+10FFFF; length 0 for a byte that
+// starts no sequence.
+struct Utf8Lead {
+    size_t length = 0;
+    unsigned char payloadMask = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+};
+
+Utf8Lead utf8Lead(unsigned char c) {
+    if (c < 0x80) {
+        return {1, 0x7F};
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+        return {2, 0x1F};
+    }
+    if (c >= 0xE0 && c <= 0xEF) {
+        return {3, 0x0F, static_cast<unsigned char>(c == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(c == 0xED ? 0x9F : 0xBF)};
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        return {4, 0x07, static_cast<unsigned char>(c == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(c == 0xF4 ? 0x8F : 0xBF)};
+    }
+    return {};
+}
+
+// Capital and small letters of Windows-1252: ASCII, the Latin-1 letters (not the multiplication
+// and division signs), S/Z caron, OE and Y diaeresis. Sharp s and micro have no capital.
+char upperCase(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+        return static_cast<char>(u - 0x20);
+    }
+    switch (u) {
+        case 0x9A:  // s caron
+        case 0x9C:  // oe
+        case 0x9E:  // z caron
+            return static_cast<char>(u - 0x10);
+        case 0xFF:  // y diaeresis
+            return static_cast<char>(0x9F);
+        default:
+            return c;
+    }
+}
+
+char lowerCase(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
+        return static_cast<char>(u + 0x20);
+    }
+    switch (u) {
+        case 0x8A:  // S caron
+        case 0x8C:  // OE
+        case 0x8E:  // Z caron
+            return static_cast<char>(u + 0x10);
+        case 0x9F:  // Y diaeresis
+            return static_cast<char>(0xFF);
+        default:
+            return c;
+    }
+}
+
 }  // namespace
 
 std::string utf8ToAnsi(const std::string& utf8) {
     std::string out;
     out.reserve(utf8.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t size = utf8.size();
     size_t i = 0;
-    while (i < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
+    while (i < size) {
+        const Utf8Lead lead = utf8Lead(bytes[i]);
+        if (lead.length == 0) {  // a stray continuation byte, C0, C1 or F5..FF
             out += '?';
             ++i;
             continue;
         }
-        bool ok = i + extra < utf8.size() + (extra ? 0 : 1);
-        for (int k = 1; ok && k <= extra; ++k) {
-            if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) {
-                ok = false;
-            } else {
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        char32_t cp = bytes[i] & lead.payloadMask;
+        size_t k = 1;
+        for (; k < lead.length && i + k < size; ++k) {
+            const unsigned char c = bytes[i + k];
+            const unsigned char low = k == 1 ? lead.secondLow : 0x80;
+            const unsigned char high = k == 1 ? lead.secondHigh : 0xBF;
+            if (c < low || c > high) {
+                break;
             }
+            cp = (cp << 6) | (c & 0x3F);
         }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += codePointToAnsi(cp);
-        i += extra + 1;
+        // An ill-formed sequence becomes one '?' for its longest well-formed start, and reading
+        // goes on at the byte that broke it.
+        out += k == lead.length ? codePointToAnsi(cp) : '?';
+        i += k;
     }
     return out;
 }
@@ -128,22 +181,35 @@ std::string trim(const std::string& s) {
 
 std::string upper(const std::string& s) {
     std::string out = s;
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    std::transform(out.begin(), out.end(), out.begin(), upperCase);
     return out;
 }
 
 std::string lower(const std::string& s) {
     std::string out = s;
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    std::transform(out.begin(), out.end(), out.begin(), lowerCase);
     return out;
 }
 
+int compareIgnoringCase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(upperCase(a[i]));
+        const auto y = static_cast<unsigned char>(upperCase(b[i]));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
-    return lower(a) == lower(b);
+    return a.size() == b.size() && compareIgnoringCase(a, b) == 0;
+}
+
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    const int c = compareIgnoringCase(a, b);
+    return c != 0 ? c < 0 : a < b;
 }
 
 std::string rightAlign(const std::string& text, int width) {

@@ -5,10 +5,10 @@
 namespace swissdraw {
 
 ScoringSystem scoringSystem(const TournamentSetup& setup) {
-    if (setup.ukScoring == 1) {
+    if (setup.ukScoring) {
         return ScoringSystem::Uk;
     }
-    return setup.pointConversion == 1 ? ScoringSystem::PointConversion : ScoringSystem::Points;
+    return setup.pointConversion ? ScoringSystem::PointConversion : ScoringSystem::Points;
 }
 
 void sizeRoundTables(Tournament& t, int tables, int players) {
@@ -55,7 +55,7 @@ bool tournamentOver(const Tournament& t) {
 }
 
 bool validationRule(const TournamentSetup& s) {
-    return s.pointConversion == 0 && s.duelsPerMatch == 3 && s.duelWonPoints == 3 &&
+    return !s.pointConversion && s.duelsPerMatch == 3 && s.duelWonPoints == 3 &&
            s.duelDrawnPoints == 1 && s.duelUnfinishedPoints == 0;
 }
 

@@ -25,7 +25,7 @@ struct TournamentSetup {
     std::string tournamentName = " ";
     std::string numberSystemName = " ";
     int rounds = 8;
-    int pointConversion = 0;
+    bool pointConversion = false;
     int duelsPerMatch = 3;
     int duelWonPoints = 3;
     int duelDrawnPoints = 1;
@@ -33,15 +33,15 @@ struct TournamentSetup {
     int byePoints = 6;
     int maxPlayers = kMaxPlayers;
     int maxRounds = kMaxRoundsLimit;
-    int ratingAdjusting = 0;
-    int sanctioned = 0;
+    bool ratingAdjusting = false;
+    bool sanctioned = false;
     int nextJoeNumber = 1;
     int nextTempNumber = 1;
     std::string eventId;
     int matchWonPoints = 0;
     int matchDrawnPoints = 0;
     int matchUnfinishedPoints = 0;
-    int ukScoring = 0;
+    bool ukScoring = false;
     int orderedPairingCount = 0;
     int deletedCount = 0;
     int droppedCount = 0;
@@ -151,7 +151,6 @@ struct Tournament {
     bool playerLimitQuoted = false;  // last set from a text entry: written in quotes
     bool validationActive = false;
     int ratingAverage = 0;
-    bool matchWinSort = false;
     std::string reportHeading;
     int guestRating = kGuestRating;
     int pageLines = kPageLines;

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/tournament_files.h"
+#include "model/round_program.h"
+#include "pairing/round_guards.h"
 #include "standings/standings.h"
 
 namespace swissdraw {
@@ -24,35 +26,10 @@ std::vector<std::string> failureLines(const Tournament& t, DrawFailure failure) 
     }
 }
 
-bool currentRoundHasResults(const Tournament& t) {
-    const int round = t.currentRound;
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
-        return false;
-    }
-    const int last = std::min(t.playerCount() / 2, t.tableCapacity());
-    for (int table = 1; table <= last; ++table) {
-        const TableEntry& e = t.table(round, table);
-        if (e.inUse() && (e.playerOneResult > 0 || e.playerTwoResult > 0 || e.duelsDrawn > 0)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A recalculation the user waits for shows the hourglass.
 void recalculateBusy(Tournament& t, Host& host) {
     Hourglass busy(host);
     calculateStandings(t);
-}
-
-void deleteRound(Tournament& t, int round) {
-    const int last = std::min(t.playerCount() / 2, t.tableCapacity());
-    for (int table = 1; table <= last; ++table) {
-        t.table(round, table) = {};
-    }
-    for (int p = 1; p <= t.playerCapacity(); ++p) {
-        t.scheduleOf(round, p) = {};
-    }
 }
 
 }  // namespace
@@ -100,7 +77,6 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
         } else {
             calculateStandings(t);  // the draw has consumed the standings order
         }
-        t.matchWinSort = false;
         busy.reset();
         host.beep();
         shown.clearStatus();
@@ -126,9 +102,8 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
     // With too few active players the draw refuses without recalculating, so the standings are
     // not reordered by matches won for it: they would stay that way.
     if (choices.matchWin && t.activeCount >= minimumPlayers(t)) {
-        t.matchWinSort = true;
         Hourglass busy(host);
-        calculateStandings(t);  // orders by matches won, then clears the flag
+        calculateStandings(t, StandingsOrder::MatchesWon);
     }
     return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables}, view);
 }
@@ -146,7 +121,7 @@ bool prepareRedraw(Tournament& t, Host& host) {
             return false;
         }
         recalculateBusy(t, host);
-        deleteRound(t, round);
+        RoundProgram(t, round).clear();
         updateRounds(t, host);
         t.currentRound = t.roundsCompleted;
         host.ask({"OK. The match program for round " + std::to_string(t.roundsCompleted + 1) +
@@ -169,8 +144,8 @@ bool prepareRedraw(Tournament& t, Host& host) {
 }
 
 OfferedOptions offeredOptions(const Tournament& t) {
-    return {t.roundsCompleted == 0 && t.setup.ratingAdjusting == 1,
-            t.roundsCompleted > 0 && t.setup.pointConversion == 1};
+    return {t.roundsCompleted == 0 && t.setup.ratingAdjusting,
+            t.roundsCompleted > 0 && t.setup.pointConversion};
 }
 
 DrawWindowState startDraw(Tournament& t, Host& host) {

@@ -4,6 +4,7 @@
 
 #include "core/tournament_files.h"
 #include "model/round_lookup.h"
+#include "model/round_program.h"
 #include "model/text.h"
 #include "model/typed_number.h"
 #include "pairing/round_guards.h"
@@ -179,16 +180,9 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
         return {};
     }
 
-    TableEntry& tableA = t.table(round, seatA.table);
-    TableEntry& tableB = t.table(round, seatB.table);
-    tableA.playerOne = *a;
-    tableA.playerTwo = *b;
-    tableB.playerOne = c;
-    tableB.playerTwo = d;
-    t.scheduleOf(round, *a).opponent = *b;
-    t.scheduleOf(round, *b).opponent = *a;
-    t.scheduleOf(round, c).opponent = d;
-    t.scheduleOf(round, d).opponent = c;
+    RoundProgram program(t, round);
+    program.pair(seatA.table, *a, *b);
+    program.pair(seatB.table, c, d);
     ++t.setup.orderedPairingCount;
     // The writers report their own failures; the pairing stands in memory either way.
     const bool programSaved = writeMatchProgramFile(t, host);

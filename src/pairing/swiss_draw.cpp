@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/round_program.h"
 #include "pairing/draw_work.h"
 
 namespace swissdraw {
@@ -30,15 +31,6 @@ bool drawableState(const Tournament& t) {
         seen[player] = 1;
     }
     return true;
-}
-
-void clearRound(Tournament& t, int round) {
-    for (int p = 1; p <= t.playerCapacity(); ++p) {
-        t.scheduleOf(round, p) = {};
-    }
-    for (int table = 1; table <= t.playerCount() / 2; ++table) {
-        t.table(round, table) = {};
-    }
 }
 
 // All players of the player table, highest rating first, equal ratings the higher player number
@@ -148,7 +140,7 @@ int positionOf(const Tournament& t, int player) {
 DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& result) {
     Tournament& t = w.t;
     const bool firstRound = w.round == 1;
-    const bool split = firstRound && t.setup.ratingAdjusting == 1 && !options.forcedRandom;
+    const bool split = firstRound && t.setup.ratingAdjusting && !options.forcedRandom;
     result.method = !firstRound ? DrawMethod::ClassicSwiss
                                 : (split ? DrawMethod::SplitMethod : DrawMethod::RandomDraw);
 
@@ -180,7 +172,7 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
         if (bye == 0) {
             return DrawFailure::ProgrammingError;
         }
-        t.scheduleOf(w.round, bye) = {kByeOpponent, t.setup.byePoints};
+        RoundProgram(t, w.round).bye(bye);
         if (const int position = positionOf(t, bye); position != 0) {
             open.close(position);
         }
@@ -219,12 +211,13 @@ PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& option
         return result;
     }
     DrawWork w{t, host, tuning, t.currentRound + 1, 0, std::vector<int>(t.playerCount() + 1, 0)};
-    clearRound(t, w.round);
+    RoundProgram(t, w.round).clear();
     result.failure = drawRound(w, options, result);
     result.iterated = w.iterated;
     result.iterationLevel = w.iterationLevel;
     if (!result.ok()) {
-        clearRound(t, w.round);  // no match program and no bye for a round that was not drawn
+        RoundProgram(t, w.round)
+            .clear();  // no match program and no bye for a round that was not drawn
         result.byePlayer = 0;
     }
     return result;

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kOrganiserKey = "OrganiserName";
 constexpr const char* kDataKey = "DataDirectory";
 constexpr const char* kDisketteKey = "DisketteDirectory";
+constexpr const char* kPrintPreviewKey = "PrintPreview";  // "no" skips the print preview
 
 std::map<std::string, std::string> readKeys(std::string_view text) {
     std::map<std::string, std::string> keys;
@@ -91,6 +92,7 @@ Settings parseSettings(std::string_view text, const fs::path& installDirectory) 
     s.disketteConfigured = !keys[kDisketteKey].empty();
     s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
                                                 : resolved(installDirectory, keys[kDisketteKey]);
+    s.printPreview = keys[kPrintPreviewKey] != "no";
     return s;
 }
 

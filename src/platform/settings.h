@@ -15,6 +15,7 @@ struct Settings {
     std::string dataDirectory;        // where the tournament files live
     std::string disketteDirectory;    // the directory that stands for drive A:
     bool disketteConfigured = false;  // false: the folder "diskette" of whatever data directory
+    bool printPreview = true;         // the print preview before the print dialog
 };
 
 // The directory of the running executable (the current directory when it cannot be found).

@@ -127,7 +127,7 @@ std::vector<std::string> playerImportExplanation(const Tournament& t) {
 }
 
 std::string playerImportWarning(const Tournament& t, ImportLayout layout) {
-    if (layout == ImportLayout::NameAndNumber && t.setup.sanctioned == 1) {
+    if (layout == ImportLayout::NameAndNumber && t.setup.sanctioned) {
         return t.setup.numberSystemName + " is not validated. Must be correct.";
     }
     return "";

@@ -6,7 +6,7 @@
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
 #include "model/numeric_text.h"
-#include "model/round_clearing.h"
+#include "model/round_program.h"
 #include "model/text.h"
 #include "registration/register_lines.h"
 #include "registration/sanction_numbers.h"
@@ -67,7 +67,7 @@ int preRegistrationWithNumber(const Tournament& t, const std::string& number) {
 }
 
 int ratingOf(const Tournament& t, const std::string& ratingText) {
-    return t.setup.ratingAdjusting == 1 ? wholeNumber(ratingText).value_or(0) : 0;
+    return t.setup.ratingAdjusting ? wholeNumber(ratingText).value_or(0) : 0;
 }
 
 int playerFileLines(Host& host, const Tournament& t) {
@@ -129,7 +129,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         return r;
     }
     if (choice == "1") {
-        clearRound(t, 1);
+        RoundProgram(t, 1).clear();
         t.currentRound = 0;
         // The cleared round is stored too, so no later recount finds the old draw again.
         writeMatchProgramFile(t, host);
@@ -142,7 +142,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         return r;
     }
 
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
         if (const int p = activePlayerWithNumber(t, e.number)) {
             showDuplicateOfPlayer(t, host, e.number, p);
@@ -152,35 +152,22 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         }
     }
     const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
-    const int rating = t.setup.ratingAdjusting == 1 ? t.guestRating : 0;
+    const int rating = t.setup.ratingAdjusting ? t.guestRating : 0;
     const int late = addPlayer(t, e.name, number, rating, 0);
 
     bool paired = false;
     if (odd) {
-        int byePlayer = 0;
-        for (int p = 1; p < late && p <= t.playerCapacity(); ++p) {
-            if (t.scheduleOf(1, p).opponent == kByeOpponent) {
-                byePlayer = p;
-                break;
-            }
-        }
-        int table = 0;
-        for (int k = 1; k <= t.tableCapacity(); ++k) {
-            if (t.table(1, k).tableNumber == 0) {
-                table = k;
-                break;
-            }
-        }
-        if (byePlayer > 0 && table > 0) {
-            t.scheduleOf(1, byePlayer) = {late, 0};
-            t.scheduleOf(1, late) = {byePlayer, 0};
-            t.table(1, table) = {table, byePlayer, late, 0, 0, 0};
+        RoundProgram roundOne(t, 1);
+        const int byePlayer = roundOne.byePlayer();
+        const int table = roundOne.firstFreeTable();
+        if (byePlayer > 0 && byePlayer != late && table > 0) {
+            roundOne.pair(table, byePlayer, late);
             writeMatchProgramFile(t, host);
             paired = true;
         }
     }
     if (!paired) {
-        t.scheduleOf(1, late) = {kByeOpponent, t.setup.byePoints};
+        RoundProgram(t, 1).bye(late);
     }
     ++t.activeCount;
     writePlayerFile(t, host);
@@ -255,7 +242,7 @@ InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
     if (e.name.size() < 2) {
         return InputProblem::NameTooShort;
     }
-    if (t.setup.sanctioned == 1) {
+    if (t.setup.sanctioned) {
         if (e.number.empty()) {
             return InputProblem::NumberMissing;
         }
@@ -263,7 +250,7 @@ InputProblem checkInputRules(const Tournament& t, const PlayerEntry& raw) {
             return InputProblem::NumberNotOneOrTwo;
         }
     }
-    if (t.setup.ratingAdjusting == 1 && !wholeNumber(e.rating)) {
+    if (t.setup.ratingAdjusting && !wholeNumber(e.rating)) {
         return InputProblem::RatingNotNumeric;
     }
     return InputProblem::None;
@@ -282,7 +269,7 @@ RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& r
         return inputRefusal(problem);
     }
     const PlayerEntry e = boxed(raw);
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     const std::string& system = t.setup.numberSystemName;
     if (sanctioned) {
         if (const int i = preRegistrationWithNumber(t, e.number)) {
@@ -348,7 +335,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         return refused();
     }
     const PreRegistration pre = t.preRegistrations[index];
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     const std::string number = trim(pre.sanctionNumber);
     if (sanctioned && allDigits(number) && number.size() > 4 && t.playerCount() > 0) {
         if (const int p = activePlayerWithNumber(t, number)) {
@@ -365,7 +352,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         }
     }
     const std::string sanction = sanctioned ? sanctionNumberAtEnrolment(t.setup, number) : "";
-    const bool rated = t.setup.ratingAdjusting == 1;
+    const bool rated = t.setup.ratingAdjusting;
     const int rating = rated ? (pre.rating == 0 ? t.guestRating : pre.rating) : 0;
     const int player = addPlayer(t, trim(pre.name), sanction, rating, rated ? pre.sysId : 0);
     ++t.activeCount;
@@ -402,7 +389,7 @@ RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bo
     if (t.roundsCompleted == 0 && t.currentRound == 1) {
         return lateEnrolment(t, host, e);
     }
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned && t.playerCount() > 0 && e.number.size() > 1) {
         if (const int p = activePlayerWithNumber(t, e.number)) {
             showDuplicateOfPlayer(t, host, e.number, p);
@@ -437,7 +424,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
         return inputRefusal(InputProblem::NoSuchPlayer);
     }
     const PlayerEntry e = boxed(raw);
-    const bool sanctioned = t.setup.sanctioned == 1;
+    const bool sanctioned = t.setup.sanctioned;
     if (sanctioned) {
         if (const int other = activePlayerWithNumber(t, e.number, n)) {
             host.beep();
@@ -453,7 +440,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
     if (sanctioned) {
         p.sanctionNumber = sanctionNumberFromText(t.setup, e.number);
     }
-    if (t.setup.ratingAdjusting == 1) {
+    if (t.setup.ratingAdjusting) {
         if (p.sysId == 0) {
             p.rating = ratingOf(t, e.rating);
         }
@@ -490,7 +477,7 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
         if (a != Answer::Ok) {
             return refusedClearing(BoxClearing::All);
         }
-        clearRound(t, t.currentRound);
+        RoundProgram(t, t.currentRound).clear();
         updateRounds(t, host);
     }
     --t.activeCount;
@@ -543,7 +530,7 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         ++t.activeCount;
         --t.setup.deletedCount;
         if (t.currentRound == 1) {
-            clearRound(t, 1);
+            RoundProgram(t, 1).clear();
             updateRounds(t, host);
             host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
         } else {
@@ -556,7 +543,7 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         host.plain({"OK, re-entry implemented"});
     } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
         const int round = t.currentRound;
-        clearRound(t, round);
+        RoundProgram(t, round).clear();
         updateRounds(t, host);
         host.plain({"OK, re-entry implemented",
                     "Match program for round " + str(round) + " has been deleted"});

@@ -21,11 +21,11 @@ std::string numberColumn(const std::string& number) {
 
 // A player's number is shown only in a sanctioned tournament.
 std::string sanctionColumn(const Tournament& t, const std::string& number) {
-    return numberColumn(t.setup.sanctioned == 1 ? number : "");
+    return numberColumn(t.setup.sanctioned ? number : "");
 }
 
 std::string ratingColumn(const Tournament& t, int rating) {
-    return t.setup.ratingAdjusting == 1 ? rightAlign(rating, 5) : "";
+    return t.setup.ratingAdjusting ? rightAlign(rating, 5) : "";
 }
 
 }  // namespace
@@ -61,9 +61,7 @@ std::vector<std::string> playerLines(const Tournament& t) {
 
 bool preRegistrationBefore(const Tournament& t, const PreRegistration& a,
                            const PreRegistration& b) {
-    const std::string la = preRegistrationLine(t, a), lb = preRegistrationLine(t, b);
-    const std::string ka = lower(la), kb = lower(lb);
-    return ka != kb ? ka < kb : la < lb;
+    return lessIgnoringCase(preRegistrationLine(t, a), preRegistrationLine(t, b));
 }
 
 void sortPreRegistrations(Tournament& t) {

@@ -31,7 +31,7 @@ std::string standingsCaption(const Tournament& t, const std::string& time) {
 
 Grid standingsGrid(const Tournament& t) {
     Grid grid;
-    const bool conversion = t.setup.pointConversion == 1;
+    const bool conversion = t.setup.pointConversion;
     if (conversion) {
         grid.fixedRows = 2;
         grid.rows.push_back({"", "", "", "", "Match", "Duels", "Duel"});

@@ -13,7 +13,7 @@ namespace swissdraw {
 namespace {
 
 bool duelsEntered(const Tournament& t) {
-    return t.setup.pointConversion == 1 || t.setup.ukScoring == 1;
+    return t.setup.pointConversion || t.setup.ukScoring;
 }
 
 EntryReply focusOn(EntryFocus focus) {

@@ -128,7 +128,7 @@ bool recordValid(const Tournament& t, const std::vector<std::string>& f, bool fo
     if (t.validationActive) {
         return isValidResultPair(a, b);
     }
-    if (t.setup.pointConversion == 1) {
+    if (t.setup.pointConversion) {
         return resultIsValid(t, std::to_string(a), std::to_string(b), std::to_string(d),
                              ResultSource::Diskette)
             .valid;
@@ -151,7 +151,7 @@ bool openResultImport(const Tournament& t, Host& host) {
         host.plain({kNoValidMatchProgram});
         return false;
     }
-    if (t.setup.ukScoring == 1) {
+    if (t.setup.ukScoring) {
         refuse(host, {"Sorry, the UK scoring system is not supported"});
         return false;
     }
@@ -163,7 +163,7 @@ std::string resultImportCaption(const Tournament& t) {
 }
 
 std::vector<std::string> resultImportExplanation(const Tournament& t) {
-    const bool conversion = t.setup.pointConversion == 1;
+    const bool conversion = t.setup.pointConversion;
     return {"Name of file:  ZRBMATCH.DAT",
             "",
             "First record: Tournament code, round",
@@ -181,7 +181,7 @@ std::vector<std::string> resultImportExplanation(const Tournament& t) {
 }
 
 bool pointConversionBoxDefault(const Tournament& t) {
-    return t.setup.pointConversion == 1;
+    return t.setup.pointConversion;
 }
 
 ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox) {
@@ -189,7 +189,7 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (!openResultImport(t, host)) {
         return outcome;
     }
-    if (pointConversionBox && t.setup.pointConversion != 1) {
+    if (pointConversionBox && !t.setup.pointConversion) {
         refuse(host, {"Point Conversion is not active", "Please see the setup for the tournament"});
         return outcome;
     }

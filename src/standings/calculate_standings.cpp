@@ -190,15 +190,15 @@ StandingsRow rowOf(Ranking ranking, const Accumulators& acc, int p) {
 
 }  // namespace
 
-void calculateStandings(Tournament& t) {
+void calculateStandings(Tournament& t, StandingsOrder order) {
     const int players = std::max(t.playerCount(), 0);
     const int rounds = roundsToRead(t);
     const bool conversion = scoringSystem(t.setup) != ScoringSystem::Points;
     // Matches won are counted only where duels are entered; the draw offers match-win pairing
     // only there.
-    const Ranking ranking = !conversion      ? Ranking::Points
-                            : t.matchWinSort ? Ranking::MatchesWon
-                                             : Ranking::Conversion;
+    const Ranking ranking = !conversion                           ? Ranking::Points
+                            : order == StandingsOrder::MatchesWon ? Ranking::MatchesWon
+                                                                  : Ranking::Conversion;
 
     Accumulators acc(players);
     if (rounds > 0) {
@@ -220,7 +220,6 @@ void calculateStandings(Tournament& t) {
     for (const GenSort::Item& item : sorter.descending()) {
         t.standings[position++] = rowOf(ranking, acc, item.playerNo);
     }
-    t.matchWinSort = false;
 }
 
 }  // namespace swissdraw

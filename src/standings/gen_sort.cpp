@@ -1,42 +1,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/text.h"
 #include "standings/standings.h"
 
 namespace swissdraw {
-namespace {
-
-// Capital of a Windows-1252 letter; every other byte stays as it is.
-char foldCase(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') {
-        return static_cast<char>(u - 0x20);
-    }
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) {  // a-grave .. thorn, not the division sign
-        return static_cast<char>(u - 0x20);
-    }
-    switch (u) {
-        case 0x9A:  // s-caron
-        case 0x9C:  // oe
-        case 0x9E:  // z-caron
-            return static_cast<char>(u - 0x10);
-        case 0xFF:  // y-diaeresis
-            return static_cast<char>(0x9F);
-        default:
-            return c;
-    }
-}
-
-std::string folded(const std::string& key) {
-    std::string out = key;
-    std::transform(out.begin(), out.end(), out.begin(), foldCase);
-    return out;
-}
-
-}  // namespace
-
 void GenSort::add(std::string key, int playerNo) {
-    folded_.push_back(folded(key));
+    folded_.push_back(upper(key));
     items_.push_back({std::move(key), playerNo});
 }
 

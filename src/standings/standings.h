@@ -9,9 +9,12 @@
 
 namespace swissdraw {
 
-// Rebuilds t.standings from the completed rounds (MatchWinSort: matches won alone), then clears
-// MatchWinSort.
-void calculateStandings(Tournament& t);
+// How the standings are ranked: by match points and tiebreakers, or (for a match win pairing,
+// where duels are entered) by matches won alone.
+enum class StandingsOrder { Ordinary, MatchesWon };
+
+// Rebuilds t.standings from the completed rounds in the given order.
+void calculateStandings(Tournament& t, StandingsOrder order = StandingsOrder::Ordinary);
 
 // A sorted list of text keys, each carrying a player number, keys compared without regard to case.
 // Players whose keys are equal stand in ascending player number whichever way the list is read.

@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStringList>
 
 #include "model/tournament.h"
+#include "render/page_renderer.h"
 #include "ui/qt_text.h"
 
 namespace swissdraw::ui {
@@ -28,6 +34,26 @@ QMessageBox::Icon boxIcon(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A dialog shown under the hourglass still takes the normal pointer.
+class NormalPointer {
+  public:
+    NormalPointer() : busy_(QApplication::overrideCursor() != nullptr) {
+        if (busy_) {
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
+    }
+    ~NormalPointer() {
+        if (busy_) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+  private:
+    bool busy_;
+};
 
 }  // namespace
 
@@ -55,15 +81,10 @@ Answer QtHost::message(const Message& m) {
             box.setDefaultButton(QMessageBox::Yes);
             break;
     }
-    // A box shown under the hourglass still takes the normal pointer.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    }
-    const int pressed = box.exec();
-    if (busy) {
-        QApplication::restoreOverrideCursor();
-    }
+    const int pressed = [&] {
+        NormalPointer pointer;
+        return box.exec();
+    }();
     switch (pressed) {
         case QMessageBox::Cancel:
             return Answer::Cancel;
@@ -124,6 +145,56 @@ void QtHost::endProgram() {
     endRequested_ = true;
     // The program ends once the running operation has returned to the event loop.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QPrinter& QtHost::printer() {
+    if (!printer_) {
+        printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+std::unique_ptr<PrintJob> QtHost::preparePrinter() {
+    NormalPointer pointer;
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(
+        &chosen, render::printFont(render::kPrintFontFamily, render::kPrintFontSize), parent_,
+        QString(), QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
+    if (!chosen) {
+        return nullptr;
+    }
+    if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
+        QPageSetupDialog setup(&printer(), parent_);
+        if (setup.exec() != QDialog::Accepted) {
+            return nullptr;
+        }
+    }
+    if (!settings_.printPreview) {
+        QPrintDialog dialog(&printer(), parent_);
+        if (dialog.exec() != QDialog::Accepted) {
+            return nullptr;
+        }
+    }
+    return std::make_unique<PageRecorder>(
+        [this, font](const Pages& pages) { printRecorded(pages, font); });
+}
+
+void QtHost::printRecorded(const Pages& pages, const QFont& font) {
+    NormalPointer pointer;
+    bool printed = true;
+    if (settings_.printPreview) {
+        // The preview's print button shows the print dialog; closing the preview prints nothing.
+        QPrintPreviewDialog preview(&printer(), parent_);
+        QObject::connect(
+            &preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&](QPrinter* target) { printed = render::printPages(*target, pages, font); });
+        preview.exec();
+    } else {
+        printed = render::printPages(printer(), pages, font);
+    }
+    if (!printed) {
+        plain({"The pages could not be printed"});
+    }
 }
 
 }  // namespace swissdraw::ui

@@ -81,8 +81,8 @@ RegisterWindow::RegisterWindow(MainWindow& main)
     setFormSize(9465, 5520);
     setBorder(Border::SizableNoMaximise);
     const TournamentSetup& setup = t().setup;
-    const bool sanctioned = setup.sanctioned == 1;
-    const bool rated = setup.ratingAdjusting == 1;
+    const bool sanctioned = setup.sanctioned;
+    const bool rated = setup.ratingAdjusting;
     sanctionCaption_->setText(" " + fromAnsi(setup.numberSystemName));
     numberBox_->setMaxLength(3);
     nameBox_->setMaxLength(kMaxNameBox);
@@ -235,7 +235,7 @@ RegisterWindow::RegisterWindow(MainWindow& main)
     });
     onClick(leftCount_, [this] { nameBox_->setFocus(); });
     onClick(sanctionBox_, [this] {
-        const bool changing = session_.mode == RegisterMode::Change && t().setup.sanctioned == 1 &&
+        const bool changing = session_.mode == RegisterMode::Change && t().setup.sanctioned &&
                               playerNumberFrom(t(), toTyped(numberBox_->text())) > 0;
         if (!changing) {
             nameBox_->setFocus();

@@ -26,7 +26,7 @@ StandingsWindow::StandingsWindow(MainWindow& main)
     : FormWindow(main, "frmStilling", QStringLiteral("The standings")),
       grid_(named(new QTableWidget, "Grid1")),
       updateButton_(named(new QPushButton(QStringLiteral("&Update")), "Command1")) {
-    setFormSize(t().setup.pointConversion == 1 ? 6300 : 5100, 5400);
+    setFormSize(t().setup.pointConversion ? 6300 : 5100, 5400);
     setBorder(Border::SizableNoMaximise);
     setBackground(this, formColor(0xC0C0C0));
     grid_->verticalHeader()->hide();
@@ -48,7 +48,7 @@ StandingsWindow::StandingsWindow(MainWindow& main)
 void StandingsWindow::activated() {
     // The width follows the scoring system in the normal window state.
     if (auto* sub = subWindow(); sub && !sub->isMinimized()) {
-        sub->resize(twips(t().setup.pointConversion == 1 ? 6300 : 5100), sub->height());
+        sub->resize(twips(t().setup.pointConversion ? 6300 : 5100), sub->height());
     }
 }
 

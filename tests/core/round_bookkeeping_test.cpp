@@ -31,9 +31,7 @@ class BusyWatchingHost : public ScriptedHost {
 // drawn with tables 3 and 4 outstanding.
 class RoundBookkeeping : public ::testing::Test {
   protected:
-    RoundBookkeeping() : host(dir.path()) {
-        test::copyFixture("y143", dir.path());
-    }
+    RoundBookkeeping() : host(dir.path()) { test::copyFixture("y143", dir.path()); }
     void load(const std::string& counters = "") {
         if (!counters.empty()) {
             writeFileBytes(dir / "Y143rund.dat", crlf({counters.substr(0, 1), counters.substr(2, 1),
@@ -179,7 +177,7 @@ TEST_F(RoundBookkeeping, FirstCompleteRoundTrimsTheTablesKeepingTheirContents) {
 
 TEST_F(RoundBookkeeping, RankingSystemReminderOnceWhenTheLastRoundCompletes) {
     load();
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     t.setup.rounds = 2;
     updateRounds(t, host);  // round 2 still outstanding
     EXPECT_TRUE(host.messages.empty());

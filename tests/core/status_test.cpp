@@ -54,7 +54,7 @@ TEST(StatusPanel, LinesAfterThirdDrawWithTwoResults) {
 
 TEST(StatusPanel, RatingAverageFollowsTheFirstRoundOnly) {
     Tournament t = loadedWithPlayers(2);  // ratings 1501 and 1502
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     refreshStatus(t);
     EXPECT_EQ(t.ratingAverage, 1501);
     t.players.push_back({3, "P3", 1900, 0, 0, ""});

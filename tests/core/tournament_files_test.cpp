@@ -120,7 +120,7 @@ TEST_F(TournamentFiles, FilesAreFoundWithoutRegardToCase) {
 
 TEST_F(TournamentFiles, OlderSixteenLineSetupKeepsTheDefaultsOfTheNewerValues) {
     Tournament previous;
-    previous.setup.ukScoring = 1;
+    previous.setup.ukScoring = true;
     previous.setup.orderedPairingCount = 4;
     resetState(previous);  // leaving a UK-scoring tournament
     t.setup = previous.setup;

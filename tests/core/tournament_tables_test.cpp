@@ -335,7 +335,7 @@ TEST_F(TournamentTables, TotalsFileListsRankedActivePlayers) {
 TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     readHeader();
     readTournamentTables(t, host);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     const std::string oldPlayers = file("Y143delt.dat");
     fs::create_directory(dir / "Y143delt.dat.tmp");  // the temporary file cannot be made
     EXPECT_FALSE(writePlayerFile(t, host));
@@ -362,7 +362,7 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
 TEST_F(TournamentTables, AppendedPlayerLineGoesToTheEndInPlace) {
     readHeader();
     readTournamentTables(t, host);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     const std::string before = file("Y143delt.dat");
     t.players.push_back({10, "New Player", 0, 0, 4711, ""});
     ASSERT_TRUE(appendPlayerLine(t, host, 10));

@@ -30,7 +30,7 @@ TEST(ValidationRule, OnlyTheThreeDuelThreeOneZeroPointSystem) {
     s.duelWonPoints = 2;
     EXPECT_FALSE(validationRule(s));
     s = {};
-    s.pointConversion = 1;
+    s.pointConversion = true;
     EXPECT_FALSE(validationRule(s));
     s = {};
     s.duelsPerMatch = 2;
@@ -39,7 +39,7 @@ TEST(ValidationRule, OnlyTheThreeDuelThreeOneZeroPointSystem) {
 
 TEST(ResetState, KeepsPlayerLimitAndHeadingAndRestoresDefaults) {
     Tournament t;
-    t.setup.ukScoring = 1;
+    t.setup.ukScoring = true;
     t.setup.orderedPairingCount = 4;
     t.tournamentCode = "Y143";
     t.tournamentLoaded = true;

@@ -105,7 +105,7 @@ TEST_F(DrawSession, MenuCommandRefusals) {
 
 TEST_F(DrawSession, WindowOffersForcedRandomOnlyBeforeRoundOneOfARatingAdjustingTournament) {
     Tournament field = makeField(10, 4);
-    field.setup.ratingAdjusting = 1;
+    field.setup.ratingAdjusting = true;
     load(field);
     host.busyShown = 0;
     DrawWindowState state = startDraw(t, host);
@@ -158,7 +158,7 @@ TEST_F(DrawSession, SuccessfulDrawsWriteTheirOutcomeLinesSaveAndRecalculate) {
 
 TEST_F(DrawSession, SplitMethodLine) {
     Tournament field = makeField(10, 4);
-    field.setup.ratingAdjusting = 1;
+    field.setup.ratingAdjusting = true;
     load(field);
     EXPECT_EQ(draw().lines[3], " Split Method used");
 }
@@ -248,14 +248,12 @@ TEST_F(DrawSession, FailuresBeepClearTheStatusAndShowTheirMessage) {
         host.clearRecord();
         view = RecordingView{};
         view.light = true;
-        t.matchWinSort = true;
         const DrawReport report = makeSwissDraw(t, host, {}, &view);
         EXPECT_FALSE(report.ok());
         EXPECT_TRUE(report.lines.empty());
         EXPECT_EQ(host.beeps, 1);
         EXPECT_TRUE(view.cleared);
         EXPECT_EQ(view.light, !c.lightOff);
-        EXPECT_FALSE(t.matchWinSort);
         EXPECT_EQ(host.busyDepth, 0);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].lines, c.lines);
@@ -350,7 +348,7 @@ TEST_F(Redraw, WithResultsDeletesAndSavesTheRoundEvenWithoutADraw) {
 
 TEST_F(DrawSession, MatchWinPairingIsOfferedWithPointConversionAndLeavesNormalStandings) {
     Tournament field = makeField(10, 4);
-    field.setup.pointConversion = 1;
+    field.setup.pointConversion = true;
     field.setup.duelWonPoints = 2;
     field.setup.matchWonPoints = 2;
     field.setup.matchDrawnPoints = 1;
@@ -360,7 +358,6 @@ TEST_F(DrawSession, MatchWinPairingIsOfferedWithPointConversionAndLeavesNormalSt
     const DrawWindowState state = startDraw(t, host);
     EXPECT_TRUE(state.offerMatchWin);
     ASSERT_TRUE(runDraw(t, host, {.matchWin = true}, &view).ok());
-    EXPECT_FALSE(t.matchWinSort);
     Tournament normal = t;
     calculateStandings(normal);
     for (int position = 1; position <= t.playerCount(); ++position) {
@@ -373,7 +370,7 @@ TEST_F(DrawSession, MatchWinPairingIsOfferedWithPointConversionAndLeavesNormalSt
 // the standings must not be left ordered by matches won.
 TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
     Tournament field = makeField(10, 4);
-    field.setup.pointConversion = 1;
+    field.setup.pointConversion = true;
     field.setup.duelWonPoints = 2;
     field.setup.matchWonPoints = 2;
     field.setup.matchDrawnPoints = 1;
@@ -387,8 +384,7 @@ TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
     calculateStandings(t);
     const Tournament normal = t;
     Tournament byMatchesWon = t;
-    byMatchesWon.matchWinSort = true;
-    calculateStandings(byMatchesWon);
+    calculateStandings(byMatchesWon, StandingsOrder::MatchesWon);
     ASSERT_NE(byMatchesWon.standings[1].matchPoints, normal.standings[1].matchPoints);
 
     ASSERT_TRUE(startDraw(t, host).open);
@@ -397,7 +393,6 @@ TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
     EXPECT_EQ(report.pairing.failure, DrawFailure::TooFewPlayers);
     EXPECT_EQ(host.shownTexts(), std::vector<std::string>{"Too few players for a Swiss-Draw. / "
                                                           "Minimum number of players is 8"});
-    EXPECT_FALSE(t.matchWinSort);
     for (int position = 1; position <= t.playerCount(); ++position) {
         EXPECT_EQ(t.standings[position].playerNo, normal.standings[position].playerNo);
         EXPECT_EQ(t.standings[position].matchPoints, normal.standings[position].matchPoints);

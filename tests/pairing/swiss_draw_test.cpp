@@ -79,7 +79,7 @@ void expectSoundRound(const Tournament& t, int round) {
 
 TEST(SwissDraw, SplitMethodPairsUpperHalfAgainstLowerHalfAndGivesTheByeToTheMiddle) {
     Tournament t = makeField(9, 4);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     for (int p = 1; p <= 9; ++p) {
         t.player(p).rating = 1200 + 100 * (p - 1);  // player 9 is 2000, player 5 is 1600
     }
@@ -95,7 +95,7 @@ TEST(SwissDraw, SplitMethodPairsUpperHalfAgainstLowerHalfAndGivesTheByeToTheMidd
 
 TEST(SwissDraw, SplitMethodSkipsInactivePlayersAndEqualRatingsPutTheHigherNumberFirst) {
     Tournament t = makeField(7, 3);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     const int ratings[] = {0, 1800, 1800, 1700, 1600, 1500, 1400, 1300};
     for (int p = 1; p <= 7; ++p) {
         t.player(p).rating = ratings[p];
@@ -111,7 +111,7 @@ TEST(SwissDraw, SplitMethodSkipsInactivePlayersAndEqualRatingsPutTheHigherNumber
 
 TEST(SwissDraw, ForcedRandomFirstRoundOfARatingAdjustingTournamentIsARandomDraw) {
     Tournament t = makeField(10, 4);
-    t.setup.ratingAdjusting = 1;
+    t.setup.ratingAdjusting = true;
     ScriptedHost host;
     const PairingResult result = drawNext(t, host, {.forcedRandom = true});
     ASSERT_TRUE(result.ok());

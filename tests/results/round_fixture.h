@@ -27,14 +27,14 @@ inline Tournament loadedTournament(int players, Scoring scoring = Scoring::Valid
             t.setup.duelWonPoints = 2;
             break;
         case Scoring::Conversion:
-            t.setup.pointConversion = 1;
+            t.setup.pointConversion = true;
             t.setup.duelWonPoints = 2;
             t.setup.matchWonPoints = 2;
             t.setup.matchDrawnPoints = 1;
             break;
         case Scoring::Uk:
-            t.setup.pointConversion = 1;
-            t.setup.ukScoring = 1;
+            t.setup.pointConversion = true;
+            t.setup.ukScoring = true;
             t.setup.duelWonPoints = 0;
             t.setup.duelDrawnPoints = 0;
             break;

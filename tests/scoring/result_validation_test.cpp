@@ -19,15 +19,15 @@ Tournament tournamentOf(Kind kind) {
             t.setup.duelWonPoints = 2;
             break;
         case Kind::Conversion:
-            t.setup.pointConversion = 1;
+            t.setup.pointConversion = true;
             break;
         case Kind::ConversionTwoDuels:
-            t.setup.pointConversion = 1;
+            t.setup.pointConversion = true;
             t.setup.duelsPerMatch = 2;
             break;
         case Kind::Uk:
-            t.setup.pointConversion = 1;
-            t.setup.ukScoring = 1;
+            t.setup.pointConversion = true;
+            t.setup.ukScoring = true;
             break;
     }
     t.validationActive = validationRule(t.setup);

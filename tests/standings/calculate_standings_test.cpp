@@ -144,10 +144,9 @@ TEST(Standings, NoCompletedRoundListsEveryPlayerInAscendingNumber) {
         for (bool matchWin : {false, true}) {
             Tournament t = withPlayers(5, 0);
             t.setup.pointConversion = conversion;
-            t.matchWinSort = matchWin;
             plays(t, 5, {{4, 9}});  // an outstanding round is never read
             t.players[2].status = 1;
-            calculateStandings(t);
+            calculateStandings(t, matchWin ? StandingsOrder::MatchesWon : StandingsOrder::Ordinary);
             EXPECT_EQ(order(t), (std::vector<int>{1, 2, 3, 4, 5}));
             for (int pos = 1; pos <= 5; ++pos) {
                 const StandingsRow& row = t.standings[pos];
@@ -155,7 +154,6 @@ TEST(Standings, NoCompletedRoundListsEveryPlayerInAscendingNumber) {
                               row.duelRatio,
                           0);
             }
-            EXPECT_FALSE(t.matchWinSort);
         }
     }
 }
@@ -165,7 +163,7 @@ TEST(Standings, NoCompletedRoundListsEveryPlayerInAscendingNumber) {
 //   round 2: 1-2 1-1 with one draw, 4-5 2-0, 3 bye
 Tournament conversionTournament() {
     Tournament t = withPlayers(5, 2);
-    t.setup.pointConversion = 1;
+    t.setup.pointConversion = true;
     t.setup.duelWonPoints = 2;
     t.setup.matchWonPoints = 2;
     t.setup.matchDrawnPoints = 1;
@@ -220,8 +218,8 @@ TEST(Standings, ConversionRatiosAndOrder) {
 
 TEST(Standings, UkScoringRanksLikePointConversion) {
     Tournament t = withPlayers(4, 1);
-    t.setup.pointConversion = 1;
-    t.setup.ukScoring = 1;
+    t.setup.pointConversion = true;
+    t.setup.ukScoring = true;
     t.table(1, 1) = {1, 1, 2, 0, 0, 0};
     t.table(1, 2) = {2, 3, 4, 0, 0, 0};
     scoreMatch(t, 1, 1, 1, 2, 0);
@@ -234,9 +232,7 @@ TEST(Standings, UkScoringRanksLikePointConversion) {
 
 TEST(Standings, MatchWinModeOnceThenOrdinary) {
     Tournament t = conversionTournament();
-    t.matchWinSort = true;
-    calculateStandings(t);
-    EXPECT_FALSE(t.matchWinSort);
+    calculateStandings(t, StandingsOrder::MatchesWon);
     EXPECT_EQ(order(t), (std::vector<int>{1, 4, 2, 3, 5}));
     for (int pos = 1; pos <= 5; ++pos) {
         const StandingsRow& row = t.standings[pos];

@@ -42,6 +42,16 @@ std::optional<std::string> ScriptedHost::input(const std::string& prompt, const 
     return text;
 }
 
+std::unique_ptr<PrintJob> ScriptedHost::preparePrinter() {
+    ++printersPrepared;
+    if (printCancels_ > 0) {
+        --printCancels_;
+        return nullptr;
+    }
+    return std::make_unique<PageRecorder>(
+        [this](Pages pages) { printed.push_back(std::move(pages)); });
+}
+
 void ScriptedHost::unexpected(const std::string& what) {
     ADD_FAILURE() << what;
 }

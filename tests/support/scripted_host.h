@@ -42,6 +42,11 @@ class ScriptedHost : public Host {
     std::string disketteDirectory() override { return disketteDir.string(); }
     std::string organiserName() override { return organiser; }
     void endProgram() override { ended = true; }
+    // A job that records its pages in `printed` when it is ended; nothing when a cancel was queued.
+    std::unique_ptr<PrintJob> preparePrinter() override;
+
+    // The next PreparePrinter is cancelled, as Cancel in one of its dialogs does.
+    void cancelPrint() { ++printCancels_; }
 
     // The lines of every message shown, in order, each message's lines joined by " / ".
     std::vector<std::string> shownTexts() const;
@@ -51,7 +56,7 @@ class ScriptedHost : public Host {
         beeps = 0;
     }
     // True when every queued answer has been used.
-    bool allAnswered() const { return answers_.empty() && inputs_.empty(); }
+    bool allAnswered() const { return answers_.empty() && inputs_.empty() && printCancels_ == 0; }
 
     std::filesystem::path dataDir;
     std::filesystem::path disketteDir;
@@ -66,6 +71,8 @@ class ScriptedHost : public Host {
     bool recordInputTitles = false;  // prompts recorded as "title: prompt"
 
     bool ended = false;
+    int printersPrepared = 0;    // how often PreparePrinter was called, cancelled ones included
+    std::vector<Pages> printed;  // the pages of every print job ended, in order
 
   protected:
     // Fails the running test; the window tests fail through Qt Test instead.
@@ -75,6 +82,7 @@ class ScriptedHost : public Host {
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> inputs_;
     RandomSource random_{12345};
+    int printCancels_ = 0;
 };
 
 // A fresh, empty temporary directory removed when the fixture ends.
