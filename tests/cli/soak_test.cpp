@@ -5,7 +5,8 @@
 // state is byte for byte the file on disk.
 //
 // The CI run is small; SWISSDRAW_SOAK_PLAYERS, SWISSDRAW_SOAK_ROUNDS and SWISSDRAW_SOAK_SEED set
-// the size and the seed (scripts/soak.sh runs 998 players over 20 rounds).
+// the size and the seed (scripts/soak.sh runs 998 players, whose full register refuses drop-outs,
+// and 990 players over 20 rounds).
 
 #include <gtest/gtest.h>
 
@@ -209,8 +210,11 @@ void Soak::remixAndSwap(const Tournament& t) {
     }
 }
 
-// A few active players leave between the rounds.
+// A few active players leave between the rounds; a full register does not open at all.
 void Soak::dropOuts(const Tournament& t) {
+    if (t.playerCount() >= t.setup.maxPlayers) {
+        return;
+    }
     const int leaving = pick(0, std::max(1, t.playerCount() / 200));
     for (int i = 0; i < leaving; ++i) {
         const int p = pick(1, t.playerCount());
