@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "core/lifecycle.h"
 
@@ -11,19 +10,14 @@ namespace swissdraw::fuzz {
 
 const Tournament& fixtureTournament() {
     static const Tournament loaded = [] {
-        namespace fs = std::filesystem;
+        const bench::Workspace workspace("fuzz");
         std::error_code ec;
-        const fs::path dir = fs::temp_directory_path() /
-                             ("swissdraw-fuzz-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir, ec);
-        fs::copy(SWISSDRAW_FUZZ_FIXTURE, dir,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-        QuietHost host(dir.string());
+        std::filesystem::copy(SWISSDRAW_FUZZ_FIXTURE, workspace.path(),
+                              std::filesystem::copy_options::recursive, ec);
+        bench::SilentHost host(1, workspace.dir(), workspace.diskette());
         Tournament t;
         startUp(t);
-        const bool started = selectTournament(t, host, "Y143");
-        fs::remove_all(dir, ec);
-        require(started, "the fixture tournament starts");
+        require(selectTournament(t, host, "Y143"), "the fixture tournament starts");
         return t;
     }();
     return loaded;

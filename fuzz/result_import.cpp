@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // impossible: the import must add no fault of its own.
         const auto before = impossibleRoundTables(t);
         const std::set<std::string> known(before.begin(), before.end());
-        fuzz::QuietHost host;
+        bench::SilentHost host;
         ResultImportOutcome outcome;
         if (!readResultRecords(t, host, bytes, v.box, outcome)) {
             continue;
