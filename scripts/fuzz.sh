@@ -19,7 +19,10 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSWISSDRAW_FUZZ=ON -DSWISSDRAW_BENCH=OFF
 fi
-cmake --build "$build" --target "fuzz_$target" >/dev/null
+if ! cmake --build "$build" --target "fuzz_$target" >"$build/build.log" 2>&1; then
+  tail -n 40 "$build/build.log"
+  exit 1
+fi
 corpus="$build/corpus/$target"
 findings="$build/findings/$target"
 mkdir -p "$corpus" "$findings"
