@@ -12,16 +12,26 @@ namespace {
 // More faults than this are counted, not listed: the message box has to fit the screen.
 constexpr size_t kListedFaults = 8;
 
+// The most drawn duels a stored result can hold: three from the results file, the setup's duels
+// per match from the keyboard.
+int mostDuels(const TournamentSetup& s) {
+    return std::max(3, s.duelsPerMatch);
+}
+
 // The most points one match can give a player: the points system takes up to 20 points a match,
-// point conversion up to two duels won, one drawn and the match (at most 10 points each, as the
-// setup allows, or what the setup holds), the UK table 10.
+// the UK table 10; point conversion gives two duels won at most, the other duels drawn, and the
+// match, at up to 10 points each as the setup allows them (or what the setup holds, if more).
 int mostMatchPoints(const TournamentSetup& s) {
     switch (scoringSystem(s)) {
         case ScoringSystem::Points:
             return 20;
-        case ScoringSystem::PointConversion:
-            return std::max(40, 2 * s.duelWonPoints + s.duelDrawnPoints +
-                                    std::max(s.matchWonPoints, s.matchDrawnPoints));
+        case ScoringSystem::PointConversion: {
+            const int won = std::max(10, s.duelWonPoints);
+            const int drawn = std::max(10, s.duelDrawnPoints);
+            const int match = std::max({10, s.matchWonPoints, s.matchDrawnPoints});
+            const int duels = mostDuels(s);
+            return std::max(2 * won + (duels - 2) * drawn, duels * drawn) + match;
+        }
         case ScoringSystem::Uk:
             return 10;
     }
@@ -39,7 +49,7 @@ bool possibleResult(const TournamentSetup& s, const TableEntry& e) {
     }
     const int a = e.duelsWonOne();
     const int b = e.duelsWonTwo();
-    const int duels = std::max(3, s.duelsPerMatch);
+    const int duels = mostDuels(s);
     if (e.duelsDrawn < 0 || e.duelsDrawn > duels) {
         return false;
     }
