@@ -71,6 +71,10 @@ int parseOptions(const std::vector<std::string>& args, Options& o, std::string& 
                 return -1;
             }
         } else if (a == "--now") {
+            if (!readClock(v)) {
+                error = "--now takes a date and time \"YYYY-MM-DD HH:MM:SS\"";
+                return -1;
+            }
             o.now = v;
         } else if (a == "--answer") {
             o.answers.push_back(v);
@@ -125,7 +129,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.organiser.empty()) {
         options.organiser = settings.organiserName;
     }
-    if (!std::filesystem::is_directory(options.dataDir)) {
+    std::error_code ec;
+    const bool isDirectory = std::filesystem::is_directory(options.dataDir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        err << "The data directory " << options.dataDir << " cannot be used: " << ec.message()
+            << '\n';
+        return kRefused;
+    }
+    if (!isDirectory) {
         err << "The data directory " << options.dataDir << " does not exist\n";
         return kRefused;
     }
@@ -138,7 +149,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return kRefused;
     }
     Invocation inv{host, std::move(rest), command->usage};
-    return command->run(inv);
+    try {
+        return command->run(inv);
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The file operations take error codes; this is the last line for any that does not.
+        err << e.what() << '\n';
+        return kRefused;
+    }
 }
 
 }  // namespace swissdraw::cli

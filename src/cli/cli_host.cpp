@@ -61,11 +61,31 @@ std::optional<std::string> CliHost::input(const std::string& prompt, const std::
     return typedText(text);
 }
 
+std::optional<std::tm> readClock(const std::string& text) {
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+    if (in.fail() || in.peek() != std::char_traits<char>::eof() || text.size() != 19) {
+        return std::nullopt;
+    }
+    // A day the month does not have (February 30) comes back from timegm as another date.
+    std::tm normal = tm;
+    const std::time_t seconds = timegm(&normal);
+    std::tm back{};
+    if (!gmtime_r(&seconds, &back) || back.tm_year != tm.tm_year || back.tm_mon != tm.tm_mon ||
+        back.tm_mday != tm.tm_mday || back.tm_hour != tm.tm_hour || back.tm_min != tm.tm_min ||
+        back.tm_sec != tm.tm_sec) {
+        return std::nullopt;
+    }
+    tm.tm_wday = back.tm_wday;
+    tm.tm_yday = back.tm_yday;
+    return tm;
+}
+
 std::string CliHost::formatNow(const char* format) {
     std::tm tm{};
     if (options_.now) {
-        std::istringstream in(*options_.now);
-        in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+        tm = readClock(*options_.now).value_or(std::tm{});
     } else {
         const std::time_t now = std::time(nullptr);
         localtime_r(&now, &tm);

@@ -3,6 +3,7 @@
 // --answer, the clock reads --now or the system time, the generator is seeded from --seed.
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <ostream>
@@ -23,6 +24,10 @@ struct Options {
     bool yes = false;
     std::deque<std::string> answers;
 };
+
+// A --now value: "YYYY-MM-DD HH:MM:SS" naming a real date and time, nothing before or after it;
+// nothing for any other text.
+std::optional<std::tm> readClock(const std::string& text);
 
 class CliHost : public Host {
   public:
@@ -52,6 +57,8 @@ class CliHost : public Host {
     bool ended() const { return ended_; }
     // Prints text (Windows-1252) as UTF-8, one line.
     void print(const std::string& ansiLine);
+    // Writes UTF-8 text as it stands.
+    void printText(const std::string& utf8Text) { out_ << utf8Text; }
     // Writes the command line's own error text (UTF-8) to the error stream.
     void printError(const std::string& utf8Text) { err_ << utf8Text << '\n'; }
 

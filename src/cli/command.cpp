@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/lifecycle.h"
@@ -14,6 +15,12 @@ const Command* Registry::find(const std::string& name) const {
         }
     }
     return nullptr;
+}
+
+const Report* Registry::findReport(const std::string& name) const {
+    const auto found = std::find_if(reports.begin(), reports.end(),
+                                    [&](const Report& r) { return r.name == name; });
+    return found == reports.end() ? nullptr : &*found;
 }
 
 const View* Registry::findView(const std::string& name) const {

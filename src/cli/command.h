@@ -41,11 +41,20 @@ struct View {
     std::function<int(CliHost&, Tournament&, const std::vector<std::string>& args)> show;
 };
 
+// A report of `print CODE REPORT [ARG]`: runs the Print command on the CliHost, whose print job the
+// print command then writes as text or PDF. args: what follows REPORT.
+struct Report {
+    std::string name;
+    std::function<int(CliHost&, Tournament&, const std::vector<std::string>& args)> print;
+};
+
 struct Registry {
     std::vector<Command> commands;
     std::vector<View> views;
+    std::vector<Report> reports;
     const Command* find(const std::string& name) const;
     const View* findView(const std::string& name) const;
+    const Report* findReport(const std::string& name) const;
 };
 
 Registry& buildRegistry(Registry& registry);
@@ -54,6 +63,7 @@ void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
+void addPrintCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {

@@ -8,6 +8,7 @@ Registry& buildRegistry(Registry& registry) {
     addRoundProgramCommands(registry);
     addDrawCommands(registry);
     addRegistrationCommands(registry);
+    addPrintCommands(registry);
     return registry;
 }
 

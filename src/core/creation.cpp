@@ -6,6 +6,7 @@
 
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
+#include "model/file_access.h"
 #include "model/numeric_text.h"
 #include "model/text.h"
 
@@ -22,17 +23,9 @@ constexpr int kMinMaxRounds = 8;
 
 // File names are matched without regard to case.
 bool dataFileExists(Host& host, const std::string& fileName) {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists(dataPath(host, fileName), ec)) {
-        return true;
-    }
-    for (const auto& entry : fs::directory_iterator(host.dataDirectory(), ec)) {
-        if (equalsIgnoreCase(entry.path().filename().string(), fileName)) {
-            return true;
-        }
-    }
-    return false;
+    return std::filesystem::exists(
+        findFileIgnoringCase(std::filesystem::path(host.dataDirectory()), fileName), ec);
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include "core/round_table_check.h"
 #include "core/status.h"
 #include "core/tournament_files.h"
+#include "model/file_access.h"
 #include "model/csv_reader.h"
 #include "model/file_names.h"
 #include "model/text.h"
@@ -37,7 +38,7 @@ void startUp(Tournament& t) {
 std::vector<std::string> listTournaments(Host& host) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(host.dataDirectory(), ec)) {
+    for (const auto& entry : directoryEntries(host.dataDirectory())) {
         // The running program's own lock file is no file of the organiser's.
         if (entry.is_regular_file(ec) && entry.path().filename() != kInstanceLockFileName) {
             names.push_back(entry.path().filename().string());

@@ -436,15 +436,11 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
         if (*bye >= 1 && *bye <= 9) {
             const bool changed = *bye != s.byePoints;
             s.byePoints = *bye;
-            if (t.roundsCompleted > 0 && changed) {
-                for (int r = 1; r <= t.roundsCompleted && r < static_cast<int>(t.schedule.size());
-                     ++r) {
-                    for (int p = 1; p <= t.playerCount() && p <= t.playerCapacity(); ++p) {
-                        ScheduleEntry& e = t.scheduleOf(r, p);
-                        if (e.opponent == kByeOpponent) {
-                            e.matchPointsAwarded = s.byePoints;
-                        }
-                    }
+            // Every bye given so far follows, the one of a round still in play too: otherwise
+            // that round would count its bye at the old value once it is complete.
+            if (t.currentRound > 0 && changed) {
+                for (int r = 1; r <= t.currentRound; ++r) {
+                    RoundProgram(t, r).rescoreByes();
                 }
                 calculateStandings(t);
                 writeScheduleFile(t, host);
@@ -471,7 +467,8 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
         form[SetupField::NumberSystem].clear();
     }
 
-    // 13, 14.
+    // The validation rule follows the saved point system, the status panel the new setup; the
+    // setup and round files store it.
     t.validationActive = validationRule(s);
     host.plain({"Changes successfully saved"});
     refreshStatus(t);

@@ -54,14 +54,24 @@ std::filesystem::path findFileIgnoringCase(const std::filesystem::path& dir,
     if (std::filesystem::exists(exact, ec)) {
         return exact;
     }
-    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (equalsIgnoreCase(entry, name)) {
-            return dir / entry;
+    for (const auto& entry : directoryEntries(dir)) {
+        const std::string entryName = entry.path().filename().string();
+        if (equalsIgnoreCase(entryName, name)) {
+            return dir / entryName;
         }
     }
     return exact;
+}
+
+std::vector<std::filesystem::directory_entry> directoryEntries(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::directory_entry> entries;
+    std::error_code ec;
+    // The error_code forms throughout: a name too long or a folder that vanishes is no crash.
+    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        entries.push_back(*it);
+    }
+    return entries;
 }
 
 }  // namespace swissdraw

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace swissdraw {
 
@@ -21,6 +22,10 @@ inline constexpr std::uintmax_t kMaxTournamentFileSize = 16u * 1024u * 1024u;
 
 FileContents readWholeFile(const std::filesystem::path& path,
                            std::uintmax_t maxSize = kMaxTournamentFileSize);
+
+// The entries of a directory in the order the system lists them; as many as could be read, none
+// when the directory cannot be read. Never throws.
+std::vector<std::filesystem::directory_entry> directoryEntries(const std::filesystem::path& dir);
 
 // The file `name` of `dir`, matched without regard to case; `dir / name` when none matches.
 std::filesystem::path findFileIgnoringCase(const std::filesystem::path& dir,

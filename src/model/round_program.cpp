@@ -19,6 +19,27 @@ int RoundProgramView::lastPlayer() const {
     return exists() ? std::min(t_.playerCount(), t_.playerCapacity()) : 0;
 }
 
+bool RoundProgramView::drawn() const {
+    return exists() && t_.tableCapacity() >= 1 && t_.table(round_, 1).inUse();
+}
+
+int RoundProgramView::outstandingTables() const {
+    if (!drawn()) {
+        return 0;
+    }
+    int count = 0;
+    for (int table = 1; table <= lastTable(); ++table) {
+        if (t_.table(round_, table).outstanding()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool RoundProgramView::complete() const {
+    return drawn() && outstandingTables() == 0;
+}
+
 int RoundProgramView::lastTableInUse() const {
     for (int table = lastTable(); table >= 1; --table) {
         if (t_.table(round_, table).inUse()) {
@@ -72,6 +93,15 @@ void RoundProgram::pair(int table, int playerOne, int playerTwo) {
 void RoundProgram::bye(int player) {
     if (exists() && player >= 1 && player <= edit_.playerCapacity()) {
         edit_.scheduleOf(round_, player) = {kByeOpponent, edit_.setup.byePoints};
+    }
+}
+
+void RoundProgram::rescoreByes() {
+    for (int p = 1; p <= lastPlayer(); ++p) {
+        ScheduleEntry& s = edit_.scheduleOf(round_, p);
+        if (s.opponent == kByeOpponent) {
+            s.matchPointsAwarded = edit_.setup.byePoints;
+        }
     }
 }
 

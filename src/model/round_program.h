@@ -17,6 +17,12 @@ class RoundProgramView {
     bool exists() const;
     // The last table a round can use: Int(PlayerCount / 2), as far as the match program has room.
     int lastTable() const;
+    // Drawn: its table 1 is in use.
+    bool drawn() const;
+    // The tables in use among 1..lastTable() without a result; 0 for a round not drawn.
+    int outstandingTables() const;
+    // Drawn, and no table in use among 1..lastTable() is outstanding.
+    bool complete() const;
     // The highest table in use among 1..lastTable(), 0 when none is.
     int lastTableInUse() const;
     // The first table among 1..lastTable() that is not in use, 0 when every one is.
@@ -45,6 +51,8 @@ class RoundProgram : public RoundProgramView {
     void pair(int table, int playerOne, int playerTwo);
     // Gives a player the bye with the setup's bye points.
     void bye(int player);
+    // Every bye of the round gets the setup's bye points (after the bye points changed).
+    void rescoreByes();
     // Every table and every schedule entry of the round becomes 0: the round is no longer drawn.
     void clear();
     // The result fields of tables 1..lastTable() and the match points of every player who was

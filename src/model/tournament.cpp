@@ -1,6 +1,6 @@
 #include "model/tournament.h"
 
-#include <algorithm>
+#include "model/round_program.h"
 
 namespace swissdraw {
 
@@ -26,28 +26,15 @@ void sizeRoundTablesToPlayers(Tournament& t) {
 }
 
 bool roundDrawn(const Tournament& t, int round) {
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size()) || t.tableCapacity() < 1) {
-        return false;
-    }
-    return t.table(round, 1).inUse();
+    return RoundProgramView(t, round).drawn();
 }
 
 int outstandingTables(const Tournament& t, int round) {
-    if (!roundDrawn(t, round)) {
-        return 0;
-    }
-    const int last = std::min(t.tablesInUseLimit(), t.tableCapacity());
-    int count = 0;
-    for (int tableNo = 1; tableNo <= last; ++tableNo) {
-        if (t.table(round, tableNo).outstanding()) {
-            ++count;
-        }
-    }
-    return count;
+    return RoundProgramView(t, round).outstandingTables();
 }
 
 bool roundComplete(const Tournament& t, int round) {
-    return roundDrawn(t, round) && outstandingTables(t, round) == 0;
+    return RoundProgramView(t, round).complete();
 }
 
 bool tournamentOver(const Tournament& t) {

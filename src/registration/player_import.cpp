@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/tournament_files.h"
+#include "model/file_access.h"
 #include "model/entry_text.h"
 #include "model/file_access.h"
 #include "model/text.h"
@@ -18,7 +19,7 @@ constexpr int kMaxImportedNumber = 6;
 std::optional<std::filesystem::path> findImportFile(Host& host) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(host.disketteDirectory(), ec)) {
+    for (const auto& entry : directoryEntries(host.disketteDirectory())) {
         if (equalsIgnoreCase(entry.path().filename().string(), kPlayerImportFile) &&
             entry.is_regular_file(ec)) {
             return entry.path();

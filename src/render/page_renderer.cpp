@@ -1,12 +1,16 @@
 #include "render/page_renderer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "model/text.h"
 
@@ -64,6 +68,12 @@ void ensureApplication() {
     static char name[] = "swissdraw-cli";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The platform's notes about its run-time folders are not the command's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
     static QGuiApplication* application = new QGuiApplication(argc, argv);
     (void)application;
 }
@@ -73,12 +83,22 @@ void ensureApplication() {
 std::optional<std::string> writePdf(const std::string& path, const Pages& pages,
                                     const std::string& family, int pointSize) {
     ensureApplication();
+    // Written beside the target and renamed over it, so a failed print leaves no half file.
+    const QString target = QString::fromStdString(path);
+    const QString partial = target + ".part";
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setOutputFileName(partial);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    if (!printPages(printer, pages, printFont(QString::fromStdString(family), pointSize))) {
+    const bool printed =
+        printPages(printer, pages, printFont(QString::fromStdString(family), pointSize));
+    std::error_code renamed;
+    if (printed && QFileInfo(partial).size() > 0) {
+        std::filesystem::rename(partial.toStdString(), path, renamed);
+    }
+    if (!printed || QFileInfo(partial).exists() || renamed) {
+        QFile::remove(partial);
         return "The PDF file " + path + " could not be written";
     }
     return std::nullopt;

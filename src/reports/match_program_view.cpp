@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "model/round_lookup.h"
+#include "model/round_program.h"
+#include "reports/print_fields.h"
+#include "standings/standings.h"
 
 namespace swissdraw {
 namespace {
@@ -11,18 +14,50 @@ bool programShown(const Tournament& t) {
     return t.tournamentLoaded && t.currentRound > 0;
 }
 
-// The player whose opponent in the round is the bye, 0 when nobody has it.
-int byePlayer(const Tournament& t, int round) {
-    const int last = std::min(t.playerCount(), t.playerCapacity());
-    for (int p = 1; p <= last; ++p) {
-        if (t.scheduleOf(round, p).opponent == kByeOpponent) {
-            return p;
-        }
+}  // namespace
+
+std::vector<RoundEntry> roundEntriesByName(const Tournament& t, int round, RoundKey key) {
+    GenSort sorter;
+    std::vector<RoundEntry> entries;
+    const auto add = [&](int playerNo, int table, int opponent) {
+        // The key orders by name, then by table; the entry's index rides along as its number.
+        sorter.add(nameFormat(playerName(t, playerNo)) +
+                       (table ? rightAligned(table, 3) : blanks(3)) +
+                       (key == RoundKey::WithOwnNumber ? rightAligned(playerNo, 3) : "") +
+                       rightAligned(opponent, 3),
+                   static_cast<int>(entries.size()));
+        entries.push_back({playerNo, table, opponent});
+    };
+    if (const int bye = byePlayerOfRound(t, round)) {
+        add(bye, 0, kByeOpponent);
     }
-    return 0;
+    for (const int tableNo : programTables(t, round)) {
+        const TableEntry& table = t.table(round, tableNo);
+        add(table.playerOne, tableNo, table.playerTwo);
+        add(table.playerTwo, tableNo, table.playerOne);
+    }
+    std::vector<RoundEntry> sorted;
+    for (const auto& item : sorter.ascending()) {
+        sorted.push_back(entries[item.playerNo]);
+    }
+    return sorted;
 }
 
-}  // namespace
+int byePlayerOfRound(const Tournament& t, int round) {
+    return RoundProgramView(t, round).byePlayer();
+}
+
+std::vector<int> programTables(const Tournament& t, int round) {
+    std::vector<int> tables;
+    if (!RoundProgramView(t, round).exists()) {
+        return tables;
+    }
+    for (int tableNo = 1; tableNo <= lastTableOfRound(t) && t.table(round, tableNo).inUse();
+         ++tableNo) {
+        tables.push_back(tableNo);
+    }
+    return tables;
+}
 
 bool openProgramView(const Tournament& t, Host& host) {
     if (!programShown(t)) {
@@ -75,20 +110,38 @@ ProgramGrid programByTableGrid(const Tournament& t, int round) {
     grid.columnWidths = {500, 500, 2100, 500, 2100, 500};
     grid.centred = {true, true, false, true, false, true};
     grid.rows.push_back({"Table", "No.", "Player", "Result", "Player", "No."});
-    if (round < 1 || round >= static_cast<int>(t.matchProgram.size())) {
-        return grid;
-    }
-    if (const int bye = byePlayer(t, round)) {
+    if (const int bye = byePlayerOfRound(t, round)) {
         grid.rows.push_back({"", std::to_string(bye), playerName(t, bye), "", "*** BYE ***", ""});
     }
-    for (int tableNo = 1; tableNo <= lastTableOfRound(t); ++tableNo) {
+    for (const int tableNo : programTables(t, round)) {
         const TableEntry& entry = t.table(round, tableNo);
-        if (!entry.inUse()) {
-            break;
-        }
         grid.rows.push_back({std::to_string(tableNo), std::to_string(entry.playerOne),
                              playerName(t, entry.playerOne), programResultText(entry),
                              playerName(t, entry.playerTwo), std::to_string(entry.playerTwo)});
+    }
+    return grid;
+}
+
+std::string programByPlayerCaption(int round, const std::string& time) {
+    return "Match Program by player for round " + std::to_string(round) + " at " + time;
+}
+
+ProgramGrid programByPlayerGrid(const Tournament& t, int round) {
+    ProgramGrid grid;
+    grid.rowCount = t.playerCount() + 1;
+    grid.columnWidths = {500, 2100, 700, 2100, 500};
+    grid.centred = {true, false, true, false, true};
+    grid.rows.push_back({"No.", "Player", "Table", "Opponent", "No."});
+    for (const RoundEntry& entry : roundEntriesByName(t, round, RoundKey::WithOwnNumber)) {
+        std::vector<std::string> row = {std::to_string(entry.playerNo),
+                                        playerName(t, entry.playerNo),
+                                        entry.table ? std::to_string(entry.table) : ""};
+        if (entry.opponent == kByeOpponent) {
+            row.insert(row.end(), {"***  BYE  ***", ""});
+        } else {
+            row.insert(row.end(), {playerName(t, entry.opponent), std::to_string(entry.opponent)});
+        }
+        grid.rows.push_back(std::move(row));
     }
     return grid;
 }

@@ -1,17 +1,11 @@
 #include "reports/standings_view.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "reports/print_fields.h"
 
 namespace swissdraw {
 namespace {
-
-// "fixed": at least one integer digit and exactly two decimals.
-std::string fixedFormat(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
 
 // "###": no leading zeros, zero shows as nothing.
 std::string hashFormat(double value) {
@@ -24,6 +18,19 @@ std::string plainNumber(double value) {
 }
 
 }  // namespace
+
+std::vector<ListedStanding> listedStandings(const Tournament& t) {
+    std::vector<ListedStanding> listed;
+    for (int pos = 1; pos < static_cast<int>(t.standings.size()); ++pos) {
+        const StandingsRow& row = t.standings[pos];
+        if (row.playerNo <= 0 || row.playerNo > t.playerCount() ||
+            !t.player(row.playerNo).active()) {
+            continue;
+        }
+        listed.push_back({pos, static_cast<int>(listed.size()) + 1});
+    }
+    return listed;
+}
 
 std::string standingsCaption(const Tournament& t, const std::string& time) {
     return "Standings after round " + std::to_string(t.roundsCompleted) + " at " + time;
@@ -39,21 +46,15 @@ Grid standingsGrid(const Tournament& t) {
     } else {
         grid.rows.push_back({"Rank", "No.", "Name", "Points", "Resist"});
     }
-    int rank = 0;
-    for (int pos = 1; pos < static_cast<int>(t.standings.size()); ++pos) {
-        const StandingsRow& row = t.standings[pos];
-        if (row.playerNo <= 0 || row.playerNo > t.playerCount() ||
-            !t.player(row.playerNo).active()) {
-            continue;
-        }
-        ++rank;
-        std::vector<std::string> cells = {std::to_string(rank), std::to_string(row.playerNo),
+    for (const ListedStanding& listed : listedStandings(t)) {
+        const StandingsRow& row = t.standings[listed.position];
+        std::vector<std::string> cells = {std::to_string(listed.rank), std::to_string(row.playerNo),
                                           t.player(row.playerNo).name,
                                           plainNumber(row.matchPoints)};
         if (conversion) {
-            cells.push_back(fixedFormat(row.matchRatio * 100));
+            cells.push_back(twoDecimals(row.matchRatio * 100));
             cells.push_back(plainNumber(row.duelsWon));
-            cells.push_back(fixedFormat(row.duelRatio * 100));
+            cells.push_back(twoDecimals(row.duelRatio * 100));
         } else {
             cells.push_back(hashFormat(row.resistance));
         }

@@ -20,12 +20,8 @@ namespace fs = std::filesystem;
 // The import file of the diskette directory, its name matched without regard to case.
 std::optional<fs::path> findImportFile(Host& host) {
     std::error_code ec;
-    fs::directory_iterator it(host.disketteDirectory(), ec);
-    if (ec) {
-        return std::nullopt;
-    }
     std::vector<fs::path> found;
-    for (const auto& entry : it) {
+    for (const auto& entry : directoryEntries(host.disketteDirectory())) {
         if (entry.is_regular_file(ec) &&
             equalsIgnoreCase(entry.path().filename().string(), kResultImportFile)) {
             found.push_back(entry.path());

@@ -210,7 +210,8 @@ void MainWindow::exitTournament() {
 }
 
 void MainWindow::closeMatchProgramViews() {
-    // The match program views by table and by player come with the views; none is open yet.
+    closeForm(QStringLiteral("frmM1"));
+    closeForm(QStringLiteral("frmM2"));
 }
 
 }  // namespace swissdraw::ui

@@ -150,6 +150,8 @@ void QtHost::endProgram() {
 QPrinter& QtHost::printer() {
     if (!printer_) {
         printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        // Room around the text on every sheet, as the command line's PDF files have.
+        printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     }
     return *printer_;
 }
@@ -185,6 +187,9 @@ void QtHost::printRecorded(const Pages& pages, const QFont& font) {
     if (settings_.printPreview) {
         // The preview's print button shows the print dialog; closing the preview prints nothing.
         QPrintPreviewDialog preview(&printer(), parent_);
+        if (parent_) {
+            preview.resize(parent_->size() * 0.8);
+        }
         QObject::connect(
             &preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&](QPrinter* target) { printed = render::printPages(*target, pages, font); });

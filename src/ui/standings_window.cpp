@@ -10,6 +10,7 @@
 #include "reports/standings_view.h"
 #include "standings/standings.h"
 #include "ui/form_style.h"
+#include "ui/grid_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_commands.h"
@@ -29,12 +30,7 @@ StandingsWindow::StandingsWindow(MainWindow& main)
     setFormSize(t().setup.pointConversion ? 6300 : 5100, 5400);
     setBorder(Border::SizableNoMaximise);
     setBackground(this, formColor(0xC0C0C0));
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->setFont(formFont(8));
-    grid_->verticalHeader()->setDefaultSectionSize(18);
+    setUpListGrid(grid_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
     layout->addWidget(updateButton_, 0, Qt::AlignLeft);

@@ -15,6 +15,9 @@ void addWindowCommands(MainWindow& main) {
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
     addStandingsCommands(main);
+    addStandingsPrintCommand(main);
+    addPlayerListCommands(main);
+    addMatchProgramCommands(main);
 }
 
 }  // namespace swissdraw::ui

@@ -17,5 +17,8 @@ void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
+void addStandingsPrintCommand(MainWindow& main);
+void addPlayerListCommands(MainWindow& main);
+void addMatchProgramCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

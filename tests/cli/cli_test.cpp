@@ -23,6 +23,11 @@ TEST(Cli, CommandLinesThatCannotBeUnderstoodExitTwo) {
              {"--data", data, "show", "Y143"},
              {"--seed", "x1", "list"},
              {"--data"},
+             {"--now", "yesterday", "list"},
+             {"--now", "2026-12-20", "list"},
+             {"--now", "2026-02-30 10:15:30", "list"},
+             {"--now", "2026-12-20 24:00:00", "list"},
+             {"--now", "2026-12-20 10:15:30 extra", "list"},
          }) {
         const CliRun r = runCli(args);
         EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args.back());
@@ -50,6 +55,22 @@ TEST(Cli, SelectionListOfAnEmptyDirectoryAndAnUnknownCode) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("No tournament Y143"), std::string::npos);
     EXPECT_EQ(runCli({"--data", (dir / "missing").string(), "list"}).status, 1);
+}
+
+// A data directory the system cannot even look at (a name longer than a folder name can be) is
+// a message and exit 1, never an abort.
+TEST(Cli, ADataDirectoryThatCannotBeUsedIsRefusedWithAMessage) {
+    test::TempDir dir;
+    const std::string tooLong = (dir / std::string(300, 'd')).string();
+    for (const char* command : {"list", "status"}) {
+        std::vector<std::string> args{"--data", tooLong, command};
+        if (std::string(command) == "status") {
+            args.push_back("Y143");
+        }
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_TRUE(contains(r.err, "cannot be used: File name too long")) << r.err;
+    }
 }
 
 }  // namespace

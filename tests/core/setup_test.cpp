@@ -211,6 +211,28 @@ TEST_F(Setup, ByePointsRewriteEarlierByes) {
     EXPECT_TRUE(exists("skem.dat"));
 }
 
+// The bye of a round still in play was given at the old value; it follows the change too, so
+// no round counts its bye differently once complete.
+TEST_F(Setup, ByePointsRewriteTheByeOfTheRoundInPlay) {
+    played(7, 1, 3);
+    draw();
+    ASSERT_EQ(t.currentRound, 2);
+    form = showSetup(t);
+    form[SetupField::ByePoints] = "3";
+    ASSERT_TRUE(save().saved);
+    EXPECT_EQ(t.scheduleOf(1, byeOf(1)).matchPointsAwarded, 3);
+    EXPECT_EQ(t.scheduleOf(2, byeOf(2)).matchPointsAwarded, 3);
+}
+
+TEST_F(Setup, ByePointsRewriteTheByeOfRoundOneBeforeAnyRoundIsComplete) {
+    played(7, 0, 3);
+    draw();
+    form = showSetup(t);
+    form[SetupField::ByePoints] = "3";
+    ASSERT_TRUE(save().saved);
+    EXPECT_EQ(t.scheduleOf(1, byeOf(1)).matchPointsAwarded, 3);
+}
+
 TEST_F(Setup, EndingTheTournamentNowTakesBackTheRoundDrawn) {
     played(8, 2);
     draw();
