@@ -99,7 +99,7 @@ class Soak : public ::testing::TestWithParam<System> {
     std::mt19937 random;
     std::set<std::pair<int, int>> metPairs;
     std::vector<int> byes;
-    int orderedPairings = 0, swaps = 0, dropped = 0, redraws = 0;
+    int orderedPairings = 0, swaps = 0, dropped = 0, reentered = 0, redraws = 0;
 };
 
 std::string playerName(int i) {
@@ -210,7 +210,8 @@ void Soak::remixAndSwap(const Tournament& t) {
     }
 }
 
-// A few active players leave between the rounds; a full register does not open at all.
+// A few active players leave between the rounds, some coming back at once; a full register does
+// not open at all.
 void Soak::dropOuts(const Tournament& t) {
     if (t.playerCount() >= t.setup.maxPlayers) {
         return;
@@ -221,6 +222,10 @@ void Soak::dropOuts(const Tournament& t) {
         if (t.player(p).active() && t.activeCount > 2 * rounds + 2) {
             ok({"delete", code, std::to_string(p)});
             ++dropped;
+            if (chance(30)) {
+                ok({"--yes", "reenter", code, std::to_string(p)});  // back in the same round
+                ++reentered;
+            }
         }
     }
 }
@@ -305,7 +310,8 @@ TEST_P(Soak, WholeTournamentsStaySoundRoundAfterRound) {
     EXPECT_EQ(t.roundsCompleted, rounds);
     std::cout << "[ SOAK     ] " << t.playerCount() << " players, " << rounds << " rounds, "
               << metPairs.size() << " pairings, " << redraws << " redraws, " << orderedPairings
-              << " ordered pairings, " << swaps << " table swaps, " << dropped << " drop-outs\n";
+              << " ordered pairings, " << swaps << " table swaps, " << dropped << " drop-outs, "
+              << reentered << " re-entries\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScoringSystem, Soak,
