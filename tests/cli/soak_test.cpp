@@ -217,9 +217,11 @@ void Soak::dropOuts(const Tournament& t) {
         return;
     }
     const int leaving = pick(0, std::max(1, t.playerCount() / 200));
+    std::set<int> left;
     for (int i = 0; i < leaving; ++i) {
         const int p = pick(1, t.playerCount());
-        if (t.player(p).active() && t.activeCount > 2 * rounds + 2) {
+        if (t.player(p).active() && left.insert(p).second &&
+            t.activeCount - static_cast<int>(left.size()) >= 2 * rounds + 2) {
             ok({"delete", code, std::to_string(p)});
             ++dropped;
             if (chance(30)) {
