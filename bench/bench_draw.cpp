@@ -212,8 +212,11 @@ void BM_MakeSwissDraw998PlayersWithSave(benchmark::State& state) {
         start.currentRound = round;
         enterResults(start, results);
     }
-    writeSetupFile(start, setupHost);
-    writePlayerFile(start, setupHost);
+    if (!saveFile(start, setupHost, TournamentFile::Setup) ||
+        !saveFile(start, setupHost, TournamentFile::Players)) {
+        state.SkipWithError("the tournament could not be written");
+        return;
+    }
     DrawTimes times;
     std::uint64_t seed = 1;
     for (auto _ : state) {

@@ -18,21 +18,10 @@ namespace fs = std::filesystem;
 Tournament fullTournament() {
     constexpr int kPlayers = kMaxPlayers;
     constexpr int kRounds = kMaxRoundsLimit;
-    Tournament t;
-    t.tournamentCode = "B998";
-    setFileNames(t);
-    t.setup.tournamentName = "Benchmark Open";
-    t.setup.rounds = kRounds;
-    t.setup.maxRounds = kRounds;
-    t.partnerCode = "B998";
-    t.playerLimit = kPlayers;
-    for (int p = 1; p <= kPlayers; ++p) {
-        t.players.push_back({p, "Player " + std::to_string(p), 1400 + p % 600, 0, p * 7, ""});
-    }
+    Tournament t = bench::benchTournament(kPlayers, kRounds);
     for (int i = 0; i < 60; ++i) {
         t.preRegistrations.push_back({"Expected " + std::to_string(i), 1600, 100000 + i, ""});
     }
-    t.activeCount = kPlayers;
     sizeRoundTables(t, kPlayers / 2 + 1, kPlayers);
     std::mt19937 random(7);
     for (int r = 1; r <= kRounds; ++r) {
@@ -57,9 +46,11 @@ Tournament fullTournament() {
 }
 
 bool saveAll(Tournament& t, Host& host) {
-    return writeSetupFile(t, host) && writePlayerFile(t, host) && writePreRegFile(t, host) &&
-           writeMatchProgramFile(t, host) && writeScheduleFile(t, host) &&
-           writeRoundFile(t, host) && writeTotalsFile(t, host);
+    return saveFile(t, host, TournamentFile::Setup) && saveFile(t, host, TournamentFile::Players) &&
+           saveFile(t, host, TournamentFile::PreRegistrations) &&
+           saveFile(t, host, TournamentFile::MatchProgram) &&
+           saveFile(t, host, TournamentFile::Schedule) &&
+           saveFile(t, host, TournamentFile::Rounds) && saveFile(t, host, TournamentFile::Totals);
 }
 
 bool loadAll(Tournament& t, Host& host) {

@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The first save may normalise (a double quote in a text becomes an apostrophe); from then
     // on a save and a start change nothing.
-    fuzz::require(saveTournament(t, host), "a started tournament is saved");
+    fuzz::require(static_cast<bool>(saveTournament(t, host)), "a started tournament is saved");
     fuzz::require(start(host, t), "a saved tournament starts again");
-    fuzz::require(saveTournament(t, host), "a started tournament is saved");
+    fuzz::require(static_cast<bool>(saveTournament(t, host)), "a started tournament is saved");
     Tournament again;
     fuzz::require(start(host, again), "a saved tournament starts again");
     fuzz::require(again.players == t.players && again.matchProgram == t.matchProgram &&

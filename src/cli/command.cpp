@@ -103,7 +103,10 @@ int withTournament(CliHost& host, const std::string& code,
     if (!selectTournament(t, host, *chosen) || host.ended()) {
         return kRefused;
     }
+    // The command's operations mark what they change; it is saved once, at the end.
+    t.changed.hold();
     int status = body(t);
+    t.changed.release();
     if (!host.ended()) {
         if (!saveTournament(t, host)) {
             status = kRefused;

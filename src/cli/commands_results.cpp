@@ -161,8 +161,8 @@ int importResultsCommand(Invocation& inv) {
         if (outcome.read) {
             inv.host.print(outcome.summary.back());
         }
-        closeResultImport(t, inv.host);
-        return outcome.read ? kDone : kRefused;
+        const bool saved = static_cast<bool>(closeResultImport(t, inv.host));
+        return outcome.read && saved ? kDone : kRefused;
     });
 }
 

@@ -29,8 +29,8 @@ int statusCommand(Invocation& inv, const std::string& code) {
 
 int recountCommand(Invocation& inv, const std::string& code) {
     return withTournament(inv.host, code, [&](Tournament& t) {
-        updateRounds(t, inv.host);
-        return kDone;
+        // Saved once the command ends.
+        return updateRounds(t, inv.host) ? kDone : kRefused;
     });
 }
 

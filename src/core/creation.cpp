@@ -152,7 +152,9 @@ bool writeNewTournament(const Creation& c, const std::string& code, const std::s
     fresh.playerLimit = c.playerLimit;
     fresh.playerLimitQuoted = true;  // the answer to an input box
     setFileNames(fresh);
-    return writeRoundFile(fresh, host) && writeSetupFile(fresh, host);
+    fresh.changed.mark(TournamentFile::Rounds);
+    fresh.changed.mark(TournamentFile::Setup);
+    return static_cast<bool>(persist(fresh, host));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "model/atomic_file.h"
-
 namespace swissdraw {
 namespace {
 
@@ -25,28 +23,37 @@ FileContents loadTournamentFile(Host& host, const std::string& fileName) {
     return readWholeFile(locate(host, fileName));
 }
 
-bool saveTournamentFile(Host& host, const std::string& fileName, const std::string& bytes) {
-    if (fileName.empty()) {
-        showWriteFailure(host, fileName, "no tournament code is set");
-        return false;
-    }
-    const FileWriteResult result = replaceFileAtomically(locate(host, fileName), bytes);
-    if (!result.ok) {
-        showWriteFailure(host, fileName, result.reason);
-    }
-    return result.ok;
+std::string storedFileName(Host& host, const std::string& fileName) {
+    return locate(host, fileName).filename().string();
 }
 
-bool appendTournamentFile(Host& host, const std::string& fileName, const std::string& lines) {
-    if (fileName.empty()) {
-        showWriteFailure(host, fileName, "no tournament code is set");
-        return false;
+SaveResult saveTournamentFiles(Host& host, const std::string& setName,
+                               const std::vector<FileToWrite>& files) {
+    for (const auto& file : files) {
+        if (file.name.empty()) {
+            showWriteFailure(host, file.name, "no tournament code is set");
+            return {false, file.name, "no tournament code is set"};
+        }
     }
-    const FileWriteResult result = appendLines(locate(host, fileName), lines);
+    SaveResult result =
+        writeFilesTogether(std::filesystem::path(host.dataDirectory()), setName, files);
     if (!result.ok) {
-        showWriteFailure(host, fileName, result.reason);
+        showWriteFailure(host, result.fileName, result.reason);
     }
-    return result.ok;
+    return result;
+}
+
+void recoverInterruptedSaves(Host& host) {
+    const RecoveryReport report =
+        recoverInterruptedWrites(std::filesystem::path(host.dataDirectory()));
+    for (const auto& code : report.completed) {
+        host.plain(
+            {"A save of tournament " + code + " was interrupted.", "It has now been completed."});
+    }
+    for (const auto& code : report.undone) {
+        host.plain({"A save of tournament " + code + " was interrupted.",
+                    "It has been undone: the tournament is as it was before it."});
+    }
 }
 
 void showFatalFileError(Host& host, std::vector<std::string> lines) {

@@ -7,8 +7,9 @@
 #include "core/round_table_check.h"
 #include "core/status.h"
 #include "core/tournament_files.h"
-#include "model/file_access.h"
+#include "model/atomic_file.h"
 #include "model/csv_reader.h"
+#include "model/file_access.h"
 #include "model/file_names.h"
 #include "model/text.h"
 #include "standings/standings.h"
@@ -39,8 +40,10 @@ std::vector<std::string> listTournaments(Host& host) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : directoryEntries(host.dataDirectory())) {
-        // The running program's own lock file is no file of the organiser's.
-        if (entry.is_regular_file(ec) && entry.path().filename() != kInstanceLockFileName) {
+        // The running program's own lock file and a save's temporary files are no files of the
+        // organiser's.
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && name != kInstanceLockFileName && !isWriterFile(name)) {
             names.push_back(entry.path().filename().string());
         }
     }
@@ -73,6 +76,8 @@ bool selectTournament(Tournament& t, Host& host, const std::string& entry) {
     t.tournamentCode = upper(entry.substr(0, 4));
     t.tournamentLoaded = false;
     setFileNames(t);
+    // A save cut off by a crash is completed or undone before any file is read.
+    recoverInterruptedSaves(host);
     if (!readRoundFile(t, host)) {
         host.beep();
         host.ask({" Unknown tournament code or wrong format"}, Buttons::Ok, Icon::Critical, "");
@@ -183,38 +188,41 @@ void startTournament(Tournament& t, Host& host) {
         host.organiserName() + "  " + t.setup.tournamentName + " " + host.currentDate() + " at ";
 }
 
-bool saveTournament(Tournament& t, Host& host) {
+SaveResult saveTournament(Tournament& t, Host& host) {
     if (!t.tournamentLoaded) {
-        return true;
+        return {};
     }
-    bool ok = true;
-    if (t.playerCount() > 0) {
-        ok = writePlayerFile(t, host) && ok;
-    }
-    ok = writeSetupFile(t, host) && ok;
+    // Every file is offered: only those whose bytes differ from the files are written.
+    t.changed.mark(TournamentFile::Players);
+    t.changed.mark(TournamentFile::Setup);
     if (t.currentRound > 0) {
-        updateRounds(t, host);
+        return updateRounds(t, host);
     }
-    return ok;
+    return persist(t, host);
 }
 
 ExitChoice exitTournament(Tournament& t, Host& host) {
     const Answer a =
         host.ask({"Load another tournament?"}, Buttons::YesNo, Icon::Question, "Exit tournament");
     const ExitChoice choice = a == Answer::Yes ? ExitChoice::LoadAnother : ExitChoice::EndProgram;
-    leaveTournament(t, host, choice);
+    if (!leaveTournament(t, host, choice)) {
+        return ExitChoice::StayInTournament;
+    }
     return choice;
 }
 
-void leaveTournament(Tournament& t, Host& host, ExitChoice choice) {
+SaveResult leaveTournament(Tournament& t, Host& host, ExitChoice choice) {
+    SaveResult saved;
     {
         Hourglass busy(host);
-        saveTournament(t, host);
+        saved = saveTournament(t, host);
     }
-    if (choice == ExitChoice::LoadAnother) {
+    // A failed save has shown its message; the tournament stays loaded so nothing is lost.
+    if (saved && choice == ExitChoice::LoadAnother) {
         resetState(t);
         t.menus = MenuState{};
     }
+    return saved;
 }
 
 bool beginCreation(const Tournament& t, Host& host) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_reporting.h"
 #include "host/host.h"
 #include "model/tournament.h"
 
@@ -28,16 +29,17 @@ bool selectTournament(Tournament& t, Host& host, const std::string& entry);
 // Loads the tournament whose round file has been read (TournamentLoaded set).
 void startTournament(Tournament& t, Host& host);
 
-// Saves the loaded tournament: the player file, the setup file and, with rounds drawn, the round
-// bookkeeping. Returns false when a file could not be written.
-bool saveTournament(Tournament& t, Host& host);
+// Saves the loaded tournament: what its operations changed, the player and setup files where they
+// differ from the files and, after a change of a drawn round, the round bookkeeping.
+SaveResult saveTournament(Tournament& t, Host& host);
 
-enum class ExitChoice { LoadAnother, EndProgram };
+// StayInTournament: the save failed (its message has been shown) and the tournament stays loaded.
+enum class ExitChoice { LoadAnother, EndProgram, StayInTournament };
 // "E&xit Tournament": asks "Load another tournament?", saves, and with Yes resets the loaded state
 // and enables the eight commands a tournament can disable.
 ExitChoice exitTournament(Tournament& t, Host& host);
-// The same after the question has been answered.
-void leaveTournament(Tournament& t, Host& host, ExitChoice choice);
+// The same after the question has been answered; a failed save leaves the tournament loaded.
+SaveResult leaveTournament(Tournament& t, Host& host, ExitChoice choice);
 
 // "&Create NewTournament" guard: false (with its message) while a tournament is loaded.
 bool beginCreation(const Tournament& t, Host& host);

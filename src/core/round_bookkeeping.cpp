@@ -36,7 +36,7 @@ void recountRounds(Tournament& t) {
 
 }  // namespace
 
-void updateRounds(Tournament& t, Host& host) {
+void bookRounds(Tournament& t, Host& host) {
     std::optional<Hourglass> busy(std::in_place, host);
     const int previouslyCompleted = t.roundsCompleted;
     recountRounds(t);
@@ -49,7 +49,7 @@ void updateRounds(Tournament& t, Host& host) {
         if (standingsConsumed(t)) {
             calculateStandings(t);
         }
-        writeTotalsFile(t, host);
+        t.changed.mark(TournamentFile::Totals);
     }
     if (t.roundsCompleted == 1 && previouslyCompleted != 1) {
         // Enrolment is over: the tables keep room for the enrolled players only.
@@ -61,11 +61,12 @@ void updateRounds(Tournament& t, Host& host) {
         busy.reset();
         host.plain({"Please remember to make the file", "for the Ranking System"});
     }
-    // The round file goes last: it must never count rounds the other files do not hold. A failed
-    // write has shown its message; the files after it are left as they were.
-    if (writeMatchProgramFile(t, host) && writeScheduleFile(t, host)) {
-        writeRoundFile(t, host);
-    }
+    t.changed.markRoundTables();
+}
+
+SaveResult updateRounds(Tournament& t, Host& host) {
+    bookRounds(t, host);
+    return persist(t, host);
 }
 
 }  // namespace swissdraw

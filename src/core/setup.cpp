@@ -92,9 +92,12 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
             RoundProgram(t, 1).clearResults();
             flip();
             outcome.roundOneResultsDeleted = true;
-            writeSetupFile(t, host);
-            writeMatchProgramFile(t, host);
-            writeScheduleFile(t, host);
+            t.changed.mark(TournamentFile::Setup);
+            t.changed.mark(TournamentFile::MatchProgram);
+            t.changed.mark(TournamentFile::Schedule);
+            if (!persist(t, host)) {
+                return Guard::Refused;  // the message has been shown
+            }
         }
         host.plain({"OK, match results for round 1 have been deleted"});
         return Guard::Proceed;
@@ -291,7 +294,9 @@ SetupField toggleSanctioned(const Tournament& t, Host& host, SetupForm& form) {
         if (form[SetupField::EventId] == kNotApplicable) {
             form[SetupField::EventId].clear();
         }
-        if (form[SetupField::NumberSystem] == kNotApplicable) {
+        // A saved switch-off empties the box; the kept name comes back into it.
+        if (form[SetupField::NumberSystem] == kNotApplicable ||
+            form[SetupField::NumberSystem].empty()) {
             form[SetupField::NumberSystem] = t.setup.numberSystemName;
         }
         return SetupField::EventId;
@@ -362,7 +367,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
         } else {
             RoundProgram(t, round).clear();
             host.plain({"Match program for round " + str(round) + " has been deleted"});
-            updateRounds(t, host);
+            bookRounds(t, host);  // saved with the setup
         }
     }
     if (wanted >= t.roundsCompleted && wanted <= s.maxRounds && wanted > 0) {
@@ -443,7 +448,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
                     RoundProgram(t, r).rescoreByes();
                 }
                 calculateStandings(t);
-                writeScheduleFile(t, host);
+                t.changed.mark(TournamentFile::Schedule);
             }
         }
     }
@@ -461,8 +466,8 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
             s.numberSystemName = form[SetupField::NumberSystem];
         }
     } else {
+        // The number system's name is kept for the day the tournament is sanctioned again.
         s.eventId = " ";
-        s.numberSystemName = " ";
         form[SetupField::EventId].clear();
         form[SetupField::NumberSystem].clear();
     }
@@ -470,9 +475,13 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // The validation rule follows the saved point system, the status panel the new setup; the
     // setup and round files store it.
     t.validationActive = validationRule(s);
-    host.plain({"Changes successfully saved"});
+    t.changed.mark(TournamentFile::Setup);
+    t.changed.mark(TournamentFile::Rounds);
+    const bool written = static_cast<bool>(persist(t, host));
+    if (written) {
+        host.plain({"Changes successfully saved"});
+    }
     refreshStatus(t);
-    const bool written = writeSetupFile(t, host) && writeRoundFile(t, host);
     return {written, SetupField::None, true};
 }
 

@@ -12,65 +12,114 @@ std::string dataPath(Host& host, const std::string& fileName) {
     return (std::filesystem::path(host.dataDirectory()) / fileName).string();
 }
 
-bool writeSetupFile(Tournament& t, Host& host) {
-    return saveTournamentFile(host, t.files.setup, formatSetupFile(t.setup));
+namespace {
+
+constexpr TournamentFile kSaveOrder[] = {
+    TournamentFile::Setup,  TournamentFile::Players,      TournamentFile::PreRegistrations,
+    TournamentFile::Totals, TournamentFile::MatchProgram, TournamentFile::Schedule,
+    TournamentFile::Rounds,
+};
+
+const std::string& fileNameOf(const Tournament& t, TournamentFile file) {
+    switch (file) {
+        case TournamentFile::Setup:
+            return t.files.setup;
+        case TournamentFile::Players:
+            return t.files.players;
+        case TournamentFile::PreRegistrations:
+            return t.files.preRegistrations;
+        case TournamentFile::Totals:
+            return t.files.totals;
+        case TournamentFile::MatchProgram:
+            return t.files.matchProgram;
+        case TournamentFile::Schedule:
+            return t.files.schedule;
+        case TournamentFile::Rounds:
+            break;
+    }
+    return t.files.rounds;
 }
 
-namespace {
+// A file with nothing to hold is not written: no player file before the first enrolment (an
+// empty one would read as a damaged file), no totals before the first completed round.
+bool nothingToHold(const Tournament& t, TournamentFile file) {
+    return (file == TournamentFile::Players && t.playerCount() == 0) ||
+           (file == TournamentFile::Totals && t.roundsCompleted == 0);
+}
+
+std::string bytesOf(const Tournament& t, TournamentFile file) {
+    switch (file) {
+        case TournamentFile::Setup:
+            return formatSetupFile(t.setup);
+        case TournamentFile::Players:
+            return formatPlayerFile(t);
+        case TournamentFile::PreRegistrations:
+            return formatPreRegFile(t);
+        case TournamentFile::Totals:
+            return formatTotalsFile(t);
+        case TournamentFile::MatchProgram:
+            return formatMatchProgramFile(t);
+        case TournamentFile::Schedule:
+            return formatScheduleFile(t);
+        case TournamentFile::Rounds:
+            break;
+    }
+    return formatRoundFile(t);
+}
 
 // Records without a rating are stored with the guest rating in a rating adjusting tournament; the
 // table takes that rating over once the file holds it.
-void takeOverStoredRating(Tournament& t, int number) {
-    t.players[number].rating = storedRating(t, t.players[number].rating);
+void takeOverStoredRatings(Tournament& t) {
+    for (int p = 1; p <= t.playerCount(); ++p) {
+        t.players[p].rating = storedRating(t, t.players[p].rating);
+    }
+}
+
+SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
+    std::vector<FileToWrite> writes;
+    std::vector<TournamentFile> written;
+    for (const TournamentFile file : kSaveOrder) {
+        if (!files.has(file) || nothingToHold(t, file)) {
+            continue;
+        }
+        const std::string& name = fileNameOf(t, file);
+        std::string bytes = bytesOf(t, file);
+        // Bytes the file already holds are not written again.
+        const FileContents stored = loadTournamentFile(host, name);
+        if (stored.status == ReadStatus::Ok && stored.bytes == bytes) {
+            continue;
+        }
+        writes.push_back({name.empty() ? name : storedFileName(host, name), std::move(bytes)});
+        written.push_back(file);
+    }
+    const SaveResult result = saveTournamentFiles(host, upper(t.tournamentCode), writes);
+    if (!result.ok) {
+        return result;
+    }
+    for (const TournamentFile file : kSaveOrder) {
+        if (files.has(file)) {
+            t.changed.clear(file);
+        }
+    }
+    if (files.has(TournamentFile::Players)) {
+        takeOverStoredRatings(t);
+    }
+    return result;
 }
 
 }  // namespace
 
-bool writePlayerFile(Tournament& t, Host& host) {
-    if (t.playerCount() == 0) {
-        return true;
+SaveResult persist(Tournament& t, Host& host) {
+    if (t.changed.held() || !t.changed.any()) {
+        return {};
     }
-    if (!saveTournamentFile(host, t.files.players, formatPlayerFile(t))) {
-        return false;
-    }
-    for (int p = 1; p <= t.playerCount(); ++p) {
-        takeOverStoredRating(t, p);
-    }
-    return true;
+    return save(t, host, t.changed);
 }
 
-bool appendPlayerLine(Tournament& t, Host& host, int number) {
-    if (number < 1 || number > t.playerCount()) {
-        return false;
-    }
-    if (!appendTournamentFile(host, t.files.players, formatPlayerLine(t, number))) {
-        return false;
-    }
-    takeOverStoredRating(t, number);
-    return true;
-}
-
-bool writePreRegFile(Tournament& t, Host& host) {
-    return saveTournamentFile(host, t.files.preRegistrations, formatPreRegFile(t));
-}
-
-bool writeMatchProgramFile(Tournament& t, Host& host) {
-    return saveTournamentFile(host, t.files.matchProgram, formatMatchProgramFile(t));
-}
-
-bool writeScheduleFile(Tournament& t, Host& host) {
-    return saveTournamentFile(host, t.files.schedule, formatScheduleFile(t));
-}
-
-bool writeRoundFile(Tournament& t, Host& host) {
-    return saveTournamentFile(host, t.files.rounds, formatRoundFile(t));
-}
-
-bool writeTotalsFile(Tournament& t, Host& host) {
-    if (t.roundsCompleted == 0) {
-        return true;
-    }
-    return saveTournamentFile(host, t.files.totals, formatTotalsFile(t));
+SaveResult saveFile(Tournament& t, Host& host, TournamentFile file) {
+    ChangedFiles one;
+    one.mark(file);
+    return save(t, host, one);
 }
 
 }  // namespace swissdraw

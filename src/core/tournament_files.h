@@ -1,14 +1,16 @@
 #pragma once
-// The tournament's files in the data directory: one reader and one writer each, and the round
-// bookkeeping that recounts the rounds and writes the round-dependent files.
+// The tournament's files in the data directory: one reader each, the one save that writes what
+// the operations have changed, and the round bookkeeping that recounts the rounds.
 //
 // Readers never leave the tables half-changed: a file is parsed in full first and taken over only
-// when it is read as the format says. Writers replace their file atomically; a writer that fails
-// shows a message naming the file and returns false, leaving the old file and the tables as they
-// were.
+// when it is read as the format says. Operations mark the files they change (Tournament::changed);
+// `persist` writes the marked files as one transaction, skipping any whose bytes the file already
+// holds. A failed save shows a message naming the file; the old files stay and the marks are kept
+// for the next save.
 
 #include <string>
 
+#include "core/file_reporting.h"
 #include "host/host.h"
 #include "model/file_names.h"
 #include "model/tournament.h"
@@ -18,17 +20,12 @@ namespace swissdraw {
 // Full path of a file of the data directory.
 std::string dataPath(Host& host, const std::string& fileName);
 
-bool writeSetupFile(Tournament& t, Host& host);
-bool writePlayerFile(Tournament& t, Host& host);
-// Appends the line of player `number` to the player file in place.
-bool appendPlayerLine(Tournament& t, Host& host, int number);
-// Writes the pre-registrations in table order (the register keeps the table in its list's order)
-// and sets nothing else; an empty table leaves the file empty.
-bool writePreRegFile(Tournament& t, Host& host);
-bool writeMatchProgramFile(Tournament& t, Host& host);
-bool writeScheduleFile(Tournament& t, Host& host);
-bool writeRoundFile(Tournament& t, Host& host);
-bool writeTotalsFile(Tournament& t, Host& host);
+// Writes every marked file (nothing while the marks are held).
+SaveResult persist(Tournament& t, Host& host);
+// Writes the one file `file` now, marked or not (a fixture's or a fresh tournament's file). The
+// pre-registrations are written in table order (the register keeps the table in its list's
+// order); an empty table leaves the file empty.
+SaveResult saveFile(Tournament& t, Host& host, TournamentFile file);
 
 // Reads the round file into the state and sets TournamentLoaded; false when it cannot be read.
 bool readRoundFile(Tournament& t, Host& host);
@@ -41,7 +38,9 @@ void readTournamentTables(Tournament& t, Host& host);
 void readPreRegFile(Tournament& t, Host& host);
 
 // Recounts CurrentRound and RoundsCompleted, recalculates the standings when a round has become
-// complete, and writes the totals, match program, schedule and round files.
-void updateRounds(Tournament& t, Host& host);
+// complete and marks the totals, match program, schedule and round files.
+void bookRounds(Tournament& t, Host& host);
+// bookRounds, then saves what is marked.
+SaveResult updateRounds(Tournament& t, Host& host);
 
 }  // namespace swissdraw

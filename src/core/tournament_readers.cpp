@@ -89,7 +89,11 @@ void readTournamentTables(Tournament& t, Host& host) {
     const FileContents players = loadTournamentFile(host, playerFile);
     PlayerFileValues playerValues;
     std::string error;
-    if (players.status == ReadStatus::NotFound) {
+    // A player file with nothing in it holds no players: once a round is drawn that is a lost
+    // file, and going on would save the round tables without their players.
+    const bool blank = players.status == ReadStatus::Ok &&
+                       players.bytes.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (players.status == ReadStatus::NotFound || (blank && t.currentRound > 0)) {
         if (t.currentRound > 0) {
             showFatalFileError(host, {"File of players not found"});
             t.tournamentLoaded = false;
@@ -155,8 +159,9 @@ void readTournamentTables(Tournament& t, Host& host) {
     if (!playersRead || t.activeTournament != 2) {
         readPreRegFile(t, host);
     }
-    if (partnersPlayers && playersRead) {
-        writePlayerFile(t, host);
+    // Tournament 2 keeps its partner's players; a start that cannot store them does not happen.
+    if (partnersPlayers && playersRead && !saveFile(t, host, TournamentFile::Players)) {
+        t.tournamentLoaded = false;
     }
 }
 

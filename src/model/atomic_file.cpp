@@ -4,100 +4,294 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "model/file_access.h"
 
 namespace swissdraw {
+namespace fs = std::filesystem;
+
 namespace {
 
-FileWriteResult failure(int error) {
-    return {false, std::strerror(error)};
+constexpr std::string_view kTempPrefix = ".~new.";
+constexpr std::string_view kRecordPrefix = ".~save.";
+constexpr std::string_view kRecordHeading = "swissdraw save";
+constexpr std::string_view kRecordEnd = "end";
+
+WriteObserver& observer() {
+    static WriteObserver current;
+    return current;
 }
 
-// Writes all of `bytes` to an open descriptor, then syncs it.
-int writeAllAndSync(int fd, std::string_view bytes) {
+bool observe(WriteStep step, const fs::path& path) {
+    return !observer() || observer()(step, path);
+}
+
+// Unique for every save of this run and, through the clock, of every other run.
+std::string newToken() {
+    static std::atomic<unsigned> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    return std::to_string(::getpid()) + "-" + std::to_string(now & 0xffffffffffLL) + "-" +
+           std::to_string(counter++);
+}
+
+std::string tempName(const std::string& setName, const std::string& token,
+                     const std::string& target) {
+    return std::string(kTempPrefix) + setName + "." + token + "." + target;
+}
+
+std::string recordName(const std::string& setName) {
+    return std::string(kRecordPrefix) + setName;
+}
+
+// Writes all of `bytes` to a new file and syncs it; returns the error number, 0 when done.
+int writeAndSync(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = 0;
     size_t done = 0;
-    while (done < bytes.size()) {
+    while (error == 0 && done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+            if (errno != EINTR) {
+                error = errno;
             }
-            return errno;
+            continue;
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        return errno;
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
     }
-    return 0;
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        observe(WriteStep::Synced, path);
+    }
+    return error;
 }
 
-// Makes the rename itself durable; a directory that cannot be synced is no reason to fail.
-void syncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+// Makes renames and removals durable; a directory that cannot be synced is no reason to fail.
+void syncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+    observe(WriteStep::DirectorySynced, dir);
+}
+
+void removeQuietly(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+FileWriteResult failure(const std::string& fileName, int error) {
+    return {false, fileName, std::strerror(error)};
+}
+
+std::string recordText(const std::string& token, const std::vector<FileToWrite>& files) {
+    std::string text = std::string(kRecordHeading) + "\n" + token + "\n";
+    for (const auto& file : files) {
+        text += file.name + "\n";
+    }
+    return text + std::string(kRecordEnd) + "\n";
+}
+
+struct Record {
+    bool complete = false;
+    std::string token;
+    std::vector<std::string> names;
+};
+
+Record parseRecord(const std::string& bytes) {
+    Record record;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    if (lines.size() < 3 || lines.front() != kRecordHeading || lines.back() != kRecordEnd ||
+        start != bytes.size()) {
+        return record;
+    }
+    record.complete = true;
+    record.token = lines[1];
+    record.names.assign(lines.begin() + 2, lines.end() - 1);
+    for (const auto& name : record.names) {
+        // A record names files of its own directory only.
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+            record.complete = false;
+        }
+    }
+    return record;
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
 
-FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return failure(errno);
+bool isWriterFile(const std::string& fileName) {
+    return startsWith(fileName, kTempPrefix) || startsWith(fileName, kRecordPrefix);
+}
+
+WriteObserver setWriteObserver(WriteObserver replacement) {
+    WriteObserver previous = std::move(observer());
+    observer() = std::move(replacement);
+    return previous;
+}
+
+FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setName,
+                                   const std::vector<FileToWrite>& files) {
+    if (files.empty()) {
+        return {};
     }
-    int error = writeAllAndSync(fd, bytes);
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
+    // A target that is no ordinary file could not be replaced: nothing is written.
+    std::error_code ec;
+    for (const auto& file : files) {
+        const auto status = fs::status(dir / file.name, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            return {false, file.name, "it is not an ordinary file"};
+        }
     }
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
-        error = errno;
+    const std::string token = newToken();
+    std::vector<fs::path> temps;
+    const auto undo = [&] {
+        for (const auto& temp : temps) {
+            removeQuietly(temp);
+        }
+    };
+    for (const auto& file : files) {
+        const fs::path temp = dir / tempName(setName, token, file.name);
+        if (const int error = writeAndSync(temp, file.bytes)) {
+            if (error != EEXIST) {
+                removeQuietly(temp);
+            }
+            undo();
+            return failure(file.name, error);
+        }
+        temps.push_back(temp);
+        if (!observe(WriteStep::Written, dir / file.name)) {
+            undo();
+            return failure(file.name, ENOSPC);
+        }
     }
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        return failure(error);
+    // One file needs no record: its rename alone is all or nothing.
+    const fs::path record = dir / recordName(setName);
+    const bool recorded = files.size() > 1;
+    if (recorded) {
+        removeQuietly(record);
+        if (const int error = writeAndSync(record, recordText(token, files))) {
+            removeQuietly(record);
+            undo();
+            return failure(files.front().name, error);
+        }
+        syncDirectory(dir);
+        observe(WriteStep::RecordWritten, record);
     }
-    syncDirectory(path.parent_path());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const fs::path target = dir / files[i].name;
+        if (::rename(temps[i].c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            if (i == 0) {
+                // Nothing has been replaced yet: the save is undone.
+                removeQuietly(record);
+                undo();
+                return failure(files[i].name, error);
+            }
+            // Part of the set is in place: the record completes it when the tournament is next
+            // started; the save is reported as failed now.
+            return failure(files[i].name, error);
+        }
+        observe(WriteStep::Renamed, target);
+    }
+    syncDirectory(dir);
+    if (recorded) {
+        removeQuietly(record);
+    }
     return {};
 }
 
-FileWriteResult appendLines(const std::filesystem::path& path, std::string_view lines) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return failure(errno);
-    }
-    struct stat info {};
-    int error = ::fstat(fd, &info) != 0 ? errno : 0;
-    const off_t oldSize = error == 0 ? info.st_size : 0;
-    std::string bytes;
-    if (error == 0 && oldSize > 0) {
-        char last = '\n';
-        if (::pread(fd, &last, 1, oldSize - 1) == 1 && last != '\n' && last != '\r') {
-            bytes = "\r\n";
+FileWriteResult replaceFileAtomically(const fs::path& path, std::string_view bytes) {
+    return writeFilesTogether(path.parent_path(), "",
+                              {{path.filename().string(), std::string(bytes)}});
+}
+
+RecoveryReport recoverInterruptedWrites(const fs::path& dir) {
+    RecoveryReport report;
+    std::error_code ec;
+    std::vector<std::string> records;
+    std::vector<std::string> temps;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(ec)) {
+            continue;
+        }
+        if (startsWith(name, kRecordPrefix)) {
+            records.push_back(name);
+        } else if (startsWith(name, kTempPrefix)) {
+            temps.push_back(name);
         }
     }
-    bytes += lines;
-    if (error == 0) {
-        error = writeAllAndSync(fd, bytes);
-        if (error != 0) {
-            // Take a partly written line back off so the file stays as it was.
-            if (::ftruncate(fd, oldSize) == 0) {
-                ::fsync(fd);
+    if (records.empty() && temps.empty()) {
+        return report;
+    }
+    std::set<std::string> finished;  // temporary names renamed by a complete record
+    bool renamed = false;
+    for (const auto& name : records) {
+        const std::string setName = name.substr(kRecordPrefix.size());
+        const FileContents contents = readWholeFile(dir / name);
+        const Record record = parseRecord(contents.bytes);
+        if (contents.status == ReadStatus::Ok && record.complete) {
+            for (const auto& target : record.names) {
+                const std::string temp = tempName(setName, record.token, target);
+                if (fs::is_regular_file(dir / temp, ec) &&
+                    ::rename((dir / temp).c_str(), (dir / target).c_str()) == 0) {
+                    renamed = true;
+                    finished.insert(temp);
+                }
             }
+            report.completed.push_back(setName);
+        } else {
+            report.undone.push_back(setName);
         }
     }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
+    if (renamed) {
+        syncDirectory(dir);
     }
-    if (error != 0) {
-        return failure(error);
+    std::set<std::string> undoneSets(report.undone.begin(), report.undone.end());
+    for (const auto& temp : temps) {
+        if (finished.count(temp)) {
+            continue;
+        }
+        const std::string rest = temp.substr(kTempPrefix.size());
+        const std::string setName = rest.substr(0, rest.find('.'));
+        removeQuietly(dir / temp);
+        if (!setName.empty() && !undoneSets.count(setName) &&
+            std::find(report.completed.begin(), report.completed.end(), setName) ==
+                report.completed.end()) {
+            undoneSets.insert(setName);
+            report.undone.push_back(setName);
+        }
     }
-    return {};
+    for (const auto& name : records) {
+        removeQuietly(dir / name);
+    }
+    return report;
 }
 
 }  // namespace swissdraw

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/changed_files.h"
+
 namespace swissdraw {
 
 inline constexpr const char* kProgramTitle = "Pelorin Swiss-Draw 2.28";
@@ -156,6 +158,7 @@ struct Tournament {
     int pageLines = kPageLines;
     FileNames files;
     MenuState menus;
+    ChangedFiles changed;  // what the next save writes
 
     int playerCount() const { return static_cast<int>(players.size()) - 1; }
     int preRegCount() const { return static_cast<int>(preRegistrations.size()) - 1; }

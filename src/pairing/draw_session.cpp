@@ -87,7 +87,7 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     report.lines = outcomeLines(report.pairing);
     shown.showStatus(report.lines);
     shown.greenLight(false);
-    updateRounds(t, host);
+    report.saved = static_cast<bool>(updateRounds(t, host));
     calculateStandings(t);
     report.lines.back() += "finished.";
     shown.showStatus(report.lines);
@@ -122,7 +122,9 @@ bool prepareRedraw(Tournament& t, Host& host) {
         }
         recalculateBusy(t, host);
         RoundProgram(t, round).clear();
-        updateRounds(t, host);
+        if (!updateRounds(t, host)) {
+            return false;  // the message has been shown; the round stays as the files hold it
+        }
         t.currentRound = t.roundsCompleted;
         host.ask({"OK. The match program for round " + std::to_string(t.roundsCompleted + 1) +
                   " is deleted."},
@@ -139,8 +141,8 @@ bool prepareRedraw(Tournament& t, Host& host) {
         // The old match program stays in memory until the draw clears the round.
         t.currentRound = t.roundsCompleted;
     }
-    writeRoundFile(t, host);
-    return true;
+    t.changed.mark(TournamentFile::Rounds);
+    return static_cast<bool>(persist(t, host));
 }
 
 OfferedOptions offeredOptions(const Tournament& t) {

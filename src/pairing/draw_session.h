@@ -39,6 +39,7 @@ struct DrawChoices {
 struct DrawReport {
     PairingResult pairing;
     std::vector<std::string> lines;  // the status area after a successful draw; empty otherwise
+    bool saved = true;  // false: the draw stands in memory but a file could not be written
 
     bool ok() const { return pairing.ok(); }
 };

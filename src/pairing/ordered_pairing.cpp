@@ -184,11 +184,11 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
     program.pair(seatA.table, *a, *b);
     program.pair(seatB.table, c, d);
     ++t.setup.orderedPairingCount;
-    // The writers report their own failures; the pairing stands in memory either way.
-    const bool programSaved = writeMatchProgramFile(t, host);
-    const bool scheduleSaved = writeScheduleFile(t, host);
-    const bool setupSaved = writeSetupFile(t, host);
-    if (programSaved && scheduleSaved && setupSaved) {
+    // A failed save reports itself; the pairing stands in memory and is saved with the next.
+    t.changed.mark(TournamentFile::MatchProgram);
+    t.changed.mark(TournamentFile::Schedule);
+    t.changed.mark(TournamentFile::Setup);
+    if (persist(t, host)) {
         host.plain({"Pairing successfully saved"});
     }
 

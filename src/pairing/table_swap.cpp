@@ -98,7 +98,8 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
         entryA = entryA.substr(0, 4) + entryB.substr(std::min<size_t>(4, entryB.size()));
         entryB = entryB.substr(0, 4) + pairA;
     }
-    const bool saved = writeMatchProgramFile(t, host);
+    t.changed.mark(TournamentFile::MatchProgram);
+    const bool saved = static_cast<bool>(persist(t, host));
     boxes = {};
     reply.swapped = true;
     reply.closeProgramViews = true;

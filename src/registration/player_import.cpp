@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/tournament_files.h"
-#include "model/file_access.h"
 #include "model/entry_text.h"
 #include "model/file_access.h"
 #include "model/text.h"
@@ -198,12 +197,19 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
     outcome.bypassed = reading.bypassed;
     const std::vector<PreRegistration>& imported = reading.players;
 
+    std::vector<PreRegistration> before = std::move(t.preRegistrations);
     t.preRegistrations.assign(1, PreRegistration{});
     t.preRegistrations.insert(t.preRegistrations.end(), imported.begin(), imported.end());
     sortPreRegistrations(t);
     outcome.accepted = static_cast<int>(imported.size());
+    t.changed.mark(TournamentFile::PreRegistrations);
+    if (!persist(t, host)) {
+        // The message has been shown; the list stays as the file holds it and the organiser may
+        // read the diskette again.
+        t.preRegistrations = std::move(before);
+        return outcome;
+    }
     outcome.imported = true;
-    writePreRegFile(t, host);
 
     std::vector<std::string> lines = {countText(outcome.accepted) +
                                       " Players successfully pre-registered"};

@@ -70,27 +70,26 @@ int ratingOf(const Tournament& t, const std::string& ratingText) {
     return t.setup.ratingAdjusting ? wholeNumber(ratingText).value_or(0) : 0;
 }
 
-int playerFileLines(Host& host, const Tournament& t) {
-    std::ifstream in(dataPath(host, t.files.players), std::ios::binary);
-    if (!in) {
-        return -1;
+// A refusal at the player limit stores the full player table as it stands; a failed save has
+// shown its message, and the refusal stands either way.
+RegisterResult refusedAfterSavingPlayers(Tournament& t, Host& host) {
+    t.changed.mark(TournamentFile::Players);
+    if (!persist(t, host)) {
+        host.beep();
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    int lines = 0;
-    for (char c : bytes) {
-        lines += c == '\n';
-    }
-    return lines;
+    return refused();
 }
 
-// Stores a newly enrolled player: its line is appended when the file holds every earlier player,
-// otherwise the whole file is written, so the file never holds a player at another line than its
-// number.
-bool storeEnrolledPlayer(Tournament& t, Host& host, int number) {
-    if (number > 1 && playerFileLines(host, t) == number - 1) {
-        return appendPlayerLine(t, host, number);
+// Saves what an operation marked. A save that fails has shown its message; the operation is then
+// taken back (the tables return to `before`, which the files still hold) and refused, so doing it
+// again cannot make a second copy of a player.
+RegisterResult savedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
+                                RegisterResult done) {
+    if (persist(t, host)) {
+        return done;
     }
-    return writePlayerFile(t, host);
+    t = std::move(before);
+    return refused();
 }
 
 int addPlayer(Tournament& t, const std::string& name, std::string sanctionNumber, int rating,
@@ -129,16 +128,18 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         return r;
     }
     if (choice == "1") {
+        Tournament before = t;
         RoundProgram(t, 1).clear();
         t.currentRound = 0;
         // The cleared round is stored too, so no later recount finds the old draw again.
-        writeMatchProgramFile(t, host);
-        writeScheduleFile(t, host);
-        writeRoundFile(t, host);
-        host.plain({"Match program for round 1 has been deleted",
-                    "Please enter the late player and make a new draw"});
+        t.changed.markRoundTables();
         RegisterResult r;
         r.event = RegisterEvent::RoundOneDeleted;
+        r = savedOrTakenBack(t, host, std::move(before), r);
+        if (r.done()) {
+            host.plain({"Match program for round 1 has been deleted",
+                        "Please enter the late player and make a new draw"});
+        }
         return r;
     }
 
@@ -153,6 +154,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
     }
     const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
     const int rating = t.setup.ratingAdjusting ? t.guestRating : 0;
+    Tournament before = t;
     const int late = addPlayer(t, e.name, number, rating, 0);
 
     bool paired = false;
@@ -162,7 +164,7 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         const int table = roundOne.firstFreeTable();
         if (byePlayer > 0 && byePlayer != late && table > 0) {
             roundOne.pair(table, byePlayer, late);
-            writeMatchProgramFile(t, host);
+            t.changed.mark(TournamentFile::MatchProgram);
             paired = true;
         }
     }
@@ -170,15 +172,18 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         RoundProgram(t, 1).bye(late);
     }
     ++t.activeCount;
-    writePlayerFile(t, host);
-    writeScheduleFile(t, host);
+    t.changed.mark(TournamentFile::Players);
+    t.changed.mark(TournamentFile::Schedule);
     if (sanctioned) {
-        writeSetupFile(t, host);
+        t.changed.mark(TournamentFile::Setup);
     }
-    host.plain({"Late player enrolled.", "The match program has been changed as you decided."});
     RegisterResult r;
     r.event = RegisterEvent::LateEnrolled;
     r.selectPlayer = late;
+    r = savedOrTakenBack(t, host, std::move(before), r);
+    if (r.done()) {
+        host.plain({"Late player enrolled.", "The match program has been changed as you decided."});
+    }
     return r;
 }
 
@@ -299,28 +304,28 @@ RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& r
     p.sanctionNumber = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
     p.rating = ratingOf(t, e.rating);
     p.sysId = 0;
+    Tournament before = t;
     RegisterResult r;
     r.event = RegisterEvent::PreRegistered;
     r.selectPreReg = insertPreRegistration(t, std::move(p));
-    writePreRegFile(t, host);
+    t.changed.mark(TournamentFile::PreRegistrations);
     // A substitute number issued here must not be issued again after a restart.
     if (joe != t.setup.nextJoeNumber || temp != t.setup.nextTempNumber) {
-        writeSetupFile(t, host);
+        t.changed.mark(TournamentFile::Setup);
     }
-    return r;
+    return savedOrTakenBack(t, host, std::move(before), r);
 }
 
 RegisterResult deletePreRegistration(Tournament& t, Host& host, int index, bool autoSave) {
     if (index < 1 || index > t.preRegCount()) {
         return refused();
     }
+    Tournament before = t;
     t.preRegistrations.erase(t.preRegistrations.begin() + index);
-    if (autoSave) {
-        writePreRegFile(t, host);
-    }
+    t.changed.mark(TournamentFile::PreRegistrations);
     RegisterResult r;
     r.event = RegisterEvent::PreRegistrationDeleted;
-    return r;
+    return autoSave ? savedOrTakenBack(t, host, std::move(before), r) : r;
 }
 
 RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool autoSave) {
@@ -331,8 +336,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         return refused();
     }
     if (capacityRefused(t, host, Icon::Exclamation)) {
-        writePlayerFile(t, host);
-        return refused();
+        return refusedAfterSavingPlayers(t, host);
     }
     const PreRegistration pre = t.preRegistrations[index];
     const bool sanctioned = t.setup.sanctioned;
@@ -354,6 +358,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
     const std::string sanction = sanctioned ? sanctionNumberAtEnrolment(t.setup, number) : "";
     const bool rated = t.setup.ratingAdjusting;
     const int rating = rated ? (pre.rating == 0 ? t.guestRating : pre.rating) : 0;
+    Tournament before = t;
     const int player = addPlayer(t, trim(pre.name), sanction, rating, rated ? pre.sysId : 0);
     ++t.activeCount;
     t.preRegistrations.erase(t.preRegistrations.begin() + index);
@@ -361,16 +366,21 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
     // Without Auto Save the player reaches the player file only when the register closes; the
     // pre-registration file waits for that too, so the files on disk never hold a player in
     // neither of them.
-    if (autoSave) {
-        writePreRegFile(t, host);
-        storeEnrolledPlayer(t, host, player);
-    }
+    t.changed.mark(TournamentFile::PreRegistrations);
+    t.changed.mark(TournamentFile::Players);
     if (sanctioned) {
-        writeSetupFile(t, host);
+        t.changed.mark(TournamentFile::Setup);
     }
     RegisterResult r;
     r.event = RegisterEvent::Enrolled;
     r.selectPlayer = player;
+    if (autoSave) {
+        return savedOrTakenBack(t, host, std::move(before), r);
+    }
+    if (sanctioned && !saveFile(t, host, TournamentFile::Setup)) {
+        t = std::move(before);
+        return refused();
+    }
     return r;
 }
 
@@ -382,8 +392,7 @@ RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bo
         return inputRefusal(problem);
     }
     if (capacityRefused(t, host, Icon::Exclamation)) {
-        writePlayerFile(t, host);
-        return refused();
+        return refusedAfterSavingPlayers(t, host);
     }
     const PlayerEntry e = boxed(raw);
     if (t.roundsCompleted == 0 && t.currentRound == 1) {
@@ -399,19 +408,18 @@ RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bo
         }
     }
     const std::string number = sanctioned ? sanctionNumberFromText(t.setup, e.number) : "";
+    Tournament before = t;
     const int player = addPlayer(t, e.name, number, ratingOf(t, e.rating), 0);
     ++t.activeCount;
-    if (autoSave) {
-        storeEnrolledPlayer(t, host, player);
-        if (sanctioned) {
-            writeSetupFile(t, host);
-        }
+    t.changed.mark(TournamentFile::Players);
+    if (sanctioned) {
+        t.changed.mark(TournamentFile::Setup);
     }
     RegisterResult r;
     r.event = RegisterEvent::Enrolled;
     r.clearing = BoxClearing::NameAndNumber;
     r.selectPlayer = player;
-    return r;
+    return autoSave ? savedOrTakenBack(t, host, std::move(before), r) : r;
 }
 
 RegisterResult changePlayer(Tournament& t, Host& host, const std::string& playerNumber,
@@ -435,6 +443,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
             return r;
         }
     }
+    Tournament before = t;
     PlayerRecord& p = t.player(n);
     p.name = e.name;
     if (sanctioned) {
@@ -447,14 +456,12 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
     } else {
         p.rating = 0;
     }
-    if (autoSave) {
-        writeSetupFile(t, host);
-        writePlayerFile(t, host);
-    }
+    t.changed.mark(TournamentFile::Setup);
+    t.changed.mark(TournamentFile::Players);
     RegisterResult r;
     r.event = RegisterEvent::Changed;
     r.selectPlayer = n;
-    return r;
+    return autoSave ? savedOrTakenBack(t, host, std::move(before), r) : r;
 }
 
 RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& playerNumber) {
@@ -477,8 +484,12 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
         if (a != Answer::Ok) {
             return refusedClearing(BoxClearing::All);
         }
+    }
+    Tournament before = t;
+    const bool redraw = t.roundsCompleted < t.currentRound;
+    if (redraw) {
         RoundProgram(t, t.currentRound).clear();
-        updateRounds(t, host);
+        bookRounds(t, host);
     }
     --t.activeCount;
     if (t.roundsCompleted == 0) {
@@ -488,10 +499,13 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
         t.player(n).status = t.roundsCompleted + 1;
         ++t.setup.droppedCount;
     }
+    t.changed.mark(TournamentFile::Players);
+    t.changed.mark(TournamentFile::Setup);
     RegisterResult r;
     r.event = RegisterEvent::Deleted;
     r.selectPlayer = n;
-    return r;
+    // The cleared round is saved at once, with the deletion that cleared it.
+    return redraw ? savedOrTakenBack(t, host, std::move(before), r) : r;
 }
 
 RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playerNumber) {
@@ -525,13 +539,16 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
     }
 
     const bool droppedOut = p.status >= 1 && p.status <= 98 && p.status >= t.roundsCompleted;
+    Tournament before = t;
+    bool roundCleared = false;
     if (t.roundsCompleted == 0) {
         p.status = 0;
         ++t.activeCount;
         --t.setup.deletedCount;
         if (t.currentRound == 1) {
             RoundProgram(t, 1).clear();
-            updateRounds(t, host);
+            bookRounds(t, host);
+            roundCleared = true;
             host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
         } else {
             host.plain({"OK, re-entry implemented"});
@@ -544,7 +561,8 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
     } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
         const int round = t.currentRound;
         RoundProgram(t, round).clear();
-        updateRounds(t, host);
+        bookRounds(t, host);
+        roundCleared = true;
         host.plain({"OK, re-entry implemented",
                     "Match program for round " + str(round) + " has been deleted"});
         p.status = 0;
@@ -555,17 +573,19 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         host.plain({"Re-entry NOT possible"});
         return refused();
     }
+    t.changed.mark(TournamentFile::Players);
+    t.changed.mark(TournamentFile::Setup);
     RegisterResult r;
     r.event = RegisterEvent::ReEntered;
     r.selectPlayer = n;
-    return r;
+    return roundCleared ? savedOrTakenBack(t, host, std::move(before), r) : r;
 }
 
 bool saveRegister(Tournament& t, Host& host) {
-    const bool players = writePlayerFile(t, host);
-    const bool setup = writeSetupFile(t, host);
-    const bool preRegs = writePreRegFile(t, host);
-    return players && setup && preRegs;
+    t.changed.mark(TournamentFile::Players);
+    t.changed.mark(TournamentFile::Setup);
+    t.changed.mark(TournamentFile::PreRegistrations);
+    return static_cast<bool>(persist(t, host));
 }
 
 }  // namespace swissdraw

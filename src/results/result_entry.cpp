@@ -448,6 +448,8 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
         const int b = static_cast<int>(*numericValue(s.secondText));
         const int d = duelsEntered(t) ? wholeInRange(draws, 0, 3).value_or(0) : 0;
         scoreMatch(t, round, *tableNo, a, b, d);
+        t.changed.mark(TournamentFile::MatchProgram);
+        t.changed.mark(TournamentFile::Schedule);
         reply.stored = true;
         // 9. The grid follows.
         if (!previous && s.outstandingOnly) {
@@ -482,9 +484,8 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
     // 13. Auto Save.
     if (s.autoSave) {
         Hourglass busy(host);
-        if (writeMatchProgramFile(t, host)) {
-            writeScheduleFile(t, host);
-        }
+        // A failed save has shown its message; the result stays and is saved with the next.
+        reply.saved = static_cast<bool>(persist(t, host));
     }
     // 14. Ready for the next table.
     s.tableText.clear();
@@ -495,9 +496,12 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
 }
 
 EntryReply saveAndExit(Tournament& t, Host& host, ResultEntrySession& s) {
-    updateRounds(t, host);
-    s.open = false;
     EntryReply reply;
+    if (!updateRounds(t, host)) {
+        reply.saved = false;  // the message has been shown; the window stays open
+        return reply;
+    }
+    s.open = false;
     reply.closed = true;
     return reply;
 }

@@ -46,6 +46,7 @@ struct EntryReply {
     bool beeped = false;
     bool stored = false;  // a result was stored
     bool closed = false;  // Save and Exit ran: hide the window, show the status panel, close it
+    bool saved = true;    // false: a file could not be written (its message has been shown)
 };
 
 // "&Results, Keyboard": nothing (after "No valid match program yet") without a loaded tournament

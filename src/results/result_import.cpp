@@ -204,7 +204,7 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
         return outcome;
     }
     if (readResultRecords(t, host, file.bytes, pointConversionBox, outcome)) {
-        updateRounds(t, host);
+        outcome.saved = static_cast<bool>(updateRounds(t, host));
     }
     return outcome;
 }
@@ -258,8 +258,8 @@ bool readResultRecords(Tournament& t, Host& host, const std::string& bytes, bool
     return true;
 }
 
-void closeResultImport(Tournament& t, Host& host) {
-    updateRounds(t, host);
+SaveResult closeResultImport(Tournament& t, Host& host) {
+    return updateRounds(t, host);
 }
 
 }  // namespace swissdraw

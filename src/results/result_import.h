@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_reporting.h"
 #include "host/host.h"
 #include "model/tournament.h"
 
@@ -40,6 +41,7 @@ struct ResultImportOutcome {
     std::vector<std::string> errors;  // one line per refused record
     // Added to the explanation text after a reading: an empty line and the count.
     std::vector<std::string> summary;
+    bool saved = true;  // false: the results are in memory but a file could not be written
 };
 
 // "&Read diskette": reads the file, stores every valid record with the scoring rules, then runs
@@ -53,6 +55,6 @@ bool readResultRecords(Tournament& t, Host& host, const std::string& bytes, bool
                        ResultImportOutcome& outcome);
 
 // "Save and E&xit" and every other way of closing the window: the round bookkeeping.
-void closeResultImport(Tournament& t, Host& host);
+SaveResult closeResultImport(Tournament& t, Host& host);
 
 }  // namespace swissdraw

@@ -178,7 +178,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         leaving_ = true;
         closeAllForms();
         Hourglass busy(host_);
-        saveTournament(tournament_, host_);
+        if (!saveTournament(tournament_, host_)) {
+            // The message has been shown; the program stays so nothing entered is lost.
+            leaving_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }
@@ -199,7 +204,9 @@ void MainWindow::exitTournament() {
         Hourglass busy(host_);
         closeAllForms();
     }
-    leaveTournament(tournament_, host_, choice);
+    if (!leaveTournament(tournament_, host_, choice)) {
+        return;  // the message has been shown; the tournament stays loaded
+    }
     if (choice == ExitChoice::EndProgram) {
         leaving_ = true;
         close();

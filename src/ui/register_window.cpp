@@ -351,16 +351,25 @@ void RegisterWindow::showSession() {
 }
 
 void RegisterWindow::saveAndExit() {
+    if (!closing_) {
+        if (!closeRegister(session_, t(), host())) {
+            return;  // the message has been shown; the register stays open as it is
+        }
+        closing_ = true;
+    }
     hideForm();
     main().showStatus();
     closeForm();
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {
-    // Closing by any means saves the register.
+    // Closing by any means saves the register; one that cannot be saved stays open.
     if (!closing_) {
+        if (!closeRegister(session_, t(), host())) {
+            event->ignore();
+            return;
+        }
         closing_ = true;
-        closeRegister(session_, t(), host());
     }
     event->accept();
 }

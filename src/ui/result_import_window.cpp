@@ -72,7 +72,9 @@ void ResultImportWindow::readDiskette() {
 }
 
 void ResultImportWindow::saveAndExit() {
-    closeResultImport(t(), host());
+    if (!closeResultImport(t(), host())) {
+        return;  // the message has been shown; the window stays for another try
+    }
     closed_ = true;
     hideForm();
     main().showStatus();
@@ -81,8 +83,11 @@ void ResultImportWindow::saveAndExit() {
 
 void ResultImportWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
+        if (!closeResultImport(t(), host())) {
+            event->ignore();
+            return;
+        }
         closed_ = true;
-        closeResultImport(t(), host());
     }
     event->accept();
 }

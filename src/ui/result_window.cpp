@@ -318,8 +318,9 @@ void ResultWindow::saveAndExit() {
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
     // Closing by any other way keeps the round bookkeeping up to date too.
-    if (session_.open) {
-        swissdraw::saveAndExit(t(), host(), session_);
+    if (session_.open && !swissdraw::saveAndExit(t(), host(), session_).saved) {
+        event->ignore();  // the message has been shown; what was typed stays
+        return;
     }
     event->accept();
 }

@@ -31,9 +31,9 @@ void writeTournament(const std::filesystem::path& dir) {
     t.activeCount = 11;
     sizeRoundTablesForNoCompletedRound(t);
     setFileNames(t);
-    ASSERT_TRUE(writeSetupFile(t, host));
-    ASSERT_TRUE(writePlayerFile(t, host));
-    ASSERT_TRUE(writeRoundFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
 }
 
 TEST(DrawCommand, DrawsSavesAndPrintsTheOutcome) {

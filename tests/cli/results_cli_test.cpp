@@ -23,9 +23,9 @@ class ResultsCli : public ::testing::Test {
     // Writes the tournament's files as a saved tournament holds them.
     void save(Tournament& t) {
         test::ScriptedHost host(dir.path());
-        ASSERT_TRUE(writeSetupFile(t, host));
-        ASSERT_TRUE(writePlayerFile(t, host));
-        updateRounds(t, host);
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+        EXPECT_TRUE(updateRounds(t, host));
     }
     CliRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data", dir.path().string(), "--diskette",

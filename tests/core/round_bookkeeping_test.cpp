@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/tournament_files.h"
+#include "model/atomic_file.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -64,7 +65,7 @@ class RoundBookkeeping : public ::testing::Test {
 TEST_F(RoundBookkeeping, LastResultOfARoundCompletesItAndWritesEveryFile) {
     load();
     finishRoundTwo();
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     EXPECT_EQ(t.currentRound, 2);
     EXPECT_EQ(t.roundsCompleted, 2);
     EXPECT_EQ(host.busyDepth, 0);
@@ -86,37 +87,32 @@ TEST_F(RoundBookkeeping, LastResultOfARoundCompletesItAndWritesEveryFile) {
     EXPECT_EQ(again.roundsCompleted, 2);
 }
 
-TEST_F(RoundBookkeeping, TotalsGoFirstAndAFailedWriteStopsTheFilesAfterIt) {
-    const struct {
-        const char* blocked;               // the file whose temporary file cannot be made
-        std::vector<const char*> written;  // files rewritten before the failure
-        std::vector<const char*> kept;
-    } cases[] = {
-        {"kamp.dat", {"slut.dat"}, {"kamp.dat", "skem.dat", "rund.dat"}},
-        {"skem.dat", {"slut.dat", "kamp.dat"}, {"skem.dat", "rund.dat"}},
-        {"slut.dat", {"kamp.dat", "skem.dat", "rund.dat"}, {}},
-    };
+TEST_F(RoundBookkeeping, AFailedWriteOfAnyFileLeavesEveryFileAsItWas) {
     load();
     finishRoundTwo();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.blocked);
+    for (const char* blocked : {"slut.dat", "kamp.dat", "skem.dat", "rund.dat"}) {
+        SCOPED_TRACE(blocked);
         for (const char* suffix : {"slut.dat", "kamp.dat", "skem.dat", "rund.dat"}) {
             writeFileBytes(dir / ("Y143" + std::string(suffix)), "old\r\n");
         }
-        fs::create_directory(dir / ("Y143" + std::string(c.blocked) + ".tmp"));
+        const std::string name = "Y143" + std::string(blocked);
+        const WriteObserver previous = setWriteObserver([&](WriteStep step, const fs::path& path) {
+            return step != WriteStep::Written || path.filename() != name;
+        });
         host.clearRecord();
-        updateRounds(t, host);
+        EXPECT_FALSE(updateRounds(t, host));
+        setWriteObserver(previous);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].lines.front(),
-                  "Could not write the file Y143" + std::string(c.blocked));
-        for (const char* suffix : c.written) {
-            EXPECT_NE(file(suffix), "old\r\n") << suffix;
-        }
-        for (const char* suffix : c.kept) {
+        EXPECT_EQ(host.messages[0].lines.front(), "Could not write the file " + name);
+        for (const char* suffix : {"slut.dat", "kamp.dat", "skem.dat", "rund.dat"}) {
             EXPECT_EQ(file(suffix), "old\r\n") << suffix;
         }
         EXPECT_EQ(t.roundsCompleted, 2);  // the tables stay as they are
-        fs::remove(dir / ("Y143" + std::string(c.blocked) + ".tmp"));
+    }
+    // The marks stay: the next save writes all four.
+    EXPECT_TRUE(updateRounds(t, host));
+    for (const char* suffix : {"slut.dat", "kamp.dat", "skem.dat", "rund.dat"}) {
+        EXPECT_NE(file(suffix), "old\r\n") << suffix;
     }
 }
 
@@ -124,7 +120,7 @@ TEST_F(RoundBookkeeping, CountStopsAtTheFirstUndrawnRound) {
     load();
     t.table(4, 1) = {1, 1, 2, 6, 0, 0};  // data after undrawn round 3
     t.table(4, 2) = {2, 3, 4, 6, 0, 0};
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     EXPECT_EQ(t.currentRound, 2);
     EXPECT_EQ(t.roundsCompleted, 1);
 }
@@ -136,21 +132,21 @@ TEST_F(RoundBookkeeping, ZeroZeroAtEveryTableCountsAsComplete) {
         t.table(2, table).playerTwoResult = kZeroZeroMarker;
         t.table(2, table).duelsDrawn = 0;
     }
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     EXPECT_EQ(t.roundsCompleted, 2);
 }
 
 TEST_F(RoundBookkeeping, AfterADrawTheTotalsStillListEveryActivePlayer) {
     load();
     finishRoundTwo();
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     // A draw of round 3 takes players out of the standings as it pairs them.
     for (int pos = 1; pos <= 9; ++pos) {
         t.standings[pos].playerNo = 0;
     }
     t.table(3, 1) = {1, 1, 2, 0, 0, 0};
     t.player(5).status = 3;  // dropped out
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     EXPECT_EQ(t.currentRound, 3);
     EXPECT_EQ(t.roundsCompleted, 2);
     EXPECT_EQ(totalsLines(), 8);
@@ -163,7 +159,7 @@ TEST_F(RoundBookkeeping, FirstCompleteRoundTrimsTheTablesKeepingTheirContents) {
     EXPECT_EQ(t.playerCapacity(), kMaxPlayers);
     const auto tablesBefore = t.table(1, 3);
     const auto scheduleBefore = t.scheduleOf(2, 9);
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     EXPECT_EQ(t.roundsCompleted, 1);
     EXPECT_EQ(t.tableCapacity(), 9 / 2 + 1);
     EXPECT_EQ(t.playerCapacity(), 9);
@@ -179,17 +175,17 @@ TEST_F(RoundBookkeeping, RankingSystemReminderOnceWhenTheLastRoundCompletes) {
     load();
     t.setup.ratingAdjusting = true;
     t.setup.rounds = 2;
-    updateRounds(t, host);  // round 2 still outstanding
+    EXPECT_TRUE(updateRounds(t, host));  // round 2 still outstanding
     EXPECT_TRUE(host.messages.empty());
     finishRoundTwo();
-    updateRounds(t, host);
+    EXPECT_TRUE(updateRounds(t, host));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].lines, (std::vector<std::string>{"Please remember to make the file",
                                                                 "for the Ranking System"}));
     EXPECT_EQ(host.messages[0].icon, Icon::None);
     EXPECT_EQ(host.busyAtMessage[0], 0);  // the normal pointer is back for the message
     EXPECT_EQ(host.busyDepth, 0);
-    updateRounds(t, host);  // leaving the tournament
+    EXPECT_TRUE(updateRounds(t, host));  // leaving the tournament
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(file("rund.dat"), crlf({"2", "2", "\"32\"", "\"Y143\"", "0"}));
 }

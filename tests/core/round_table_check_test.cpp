@@ -43,7 +43,7 @@ class ImpossibleRoundTables : public ::testing::Test {
         EXPECT_FALSE(t.tournamentLoaded);
         EXPECT_EQ(files(), before) << "a refused start writes nothing";
         Tournament leaving = t;
-        EXPECT_TRUE(saveTournament(leaving, host));
+        EXPECT_TRUE(static_cast<bool>(saveTournament(leaving, host)));
         EXPECT_EQ(files(), before) << "leaving a refused tournament writes nothing";
         return host.shownTexts().empty() ? "" : host.shownTexts().back();
     }
@@ -106,7 +106,8 @@ TEST_F(ImpossibleRoundTables, RefusedAtStartNamingFileRoundAndPlayers) {
         }
         Tournament t = started();
         c.fault(t);
-        ASSERT_TRUE(writeMatchProgramFile(t, host) && writeScheduleFile(t, host));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::MatchProgram) &&
+                    saveFile(t, host, TournamentFile::Schedule));
         const std::string message = refusedStart();
         EXPECT_EQ(message.rfind("The match program cannot be right / ", 0), 0u) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
@@ -124,7 +125,7 @@ TEST_F(ImpossibleRoundTables, ManyFaultsAreCountedBeyondTheFirstEight) {
         }
     }
     EXPECT_EQ(impossibleRoundTables(t).size(), 18u);
-    ASSERT_TRUE(writeScheduleFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Schedule));
     const std::string message = refusedStart();
     EXPECT_NE(message.find(" / and 10 more / "), std::string::npos) << message;
 }

@@ -39,7 +39,7 @@ TEST_F(Setup, ShowsTheSetupAndItsLabels) {
     EXPECT_EQ(setupHint(t), "Change point value for duel won to turn off match result validation.");
 
     // The limit replaced by MaxPlayers is no typed text: the round file holds it bare.
-    writeRoundFile(t, host);
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
     EXPECT_EQ(file("rund.dat"), crlf({"0", "0", "998", "\"Y143\"", "0"}));
 
     t.activeTournament = 2;
@@ -288,7 +288,18 @@ TEST_F(Setup, SanctionedSwitchAndItsFields) {
     ASSERT_TRUE(save().saved);
     EXPECT_EQ(t.setup.sanctioned, 0);
     EXPECT_EQ(t.setup.eventId, " ");
-    EXPECT_EQ(t.setup.numberSystemName, " ");
+    EXPECT_EQ(t.setup.numberSystemName, "DCI-Number");  // kept for turning it on again
+
+    toggleSanctioned(t, host, form);
+    EXPECT_EQ(host.shownTexts().back(),
+              "Players have been entered. / Please check that every player has / a valid "
+              "DCI-Number.");
+    EXPECT_EQ(form[SetupField::NumberSystem], "DCI-Number");
+    typeSetupField(form, SetupField::EventId, "EV-2");
+    ASSERT_TRUE(save().saved);
+    EXPECT_EQ(t.setup.numberSystemName, "DCI-Number");
+    toggleSanctioned(t, host, form);
+    ASSERT_TRUE(save().saved);
 
     toggleRatingAdjusting(form);
     save();

@@ -84,12 +84,12 @@ TEST_F(TournamentFiles, FixtureLoadsAndIsWrittenBackByteForByte) {
     for (const char* suffix : kSuffixes) {
         fs::remove(dir / ("Y143" + std::string(suffix)));
     }
-    EXPECT_TRUE(writeSetupFile(t, host));
-    EXPECT_TRUE(writePlayerFile(t, host));
-    EXPECT_TRUE(writePreRegFile(t, host));
-    EXPECT_TRUE(writeMatchProgramFile(t, host));
-    EXPECT_TRUE(writeScheduleFile(t, host));
-    EXPECT_TRUE(writeRoundFile(t, host));
+    EXPECT_TRUE(saveFile(t, host, TournamentFile::Setup));
+    EXPECT_TRUE(saveFile(t, host, TournamentFile::Players));
+    EXPECT_TRUE(saveFile(t, host, TournamentFile::PreRegistrations));
+    EXPECT_TRUE(saveFile(t, host, TournamentFile::MatchProgram));
+    EXPECT_TRUE(saveFile(t, host, TournamentFile::Schedule));
+    EXPECT_TRUE(saveFile(t, host, TournamentFile::Rounds));
     for (const char* suffix : kSuffixes) {
         EXPECT_EQ(file(suffix), before[suffix]) << suffix;
     }
@@ -113,7 +113,7 @@ TEST_F(TournamentFiles, FilesAreFoundWithoutRegardToCase) {
     fs::rename(dir / "Y143rund.dat", dir / "y143RUND.DAT");
     ASSERT_TRUE(readRoundFile(t, host));
     EXPECT_EQ(t.currentRound, 2);
-    ASSERT_TRUE(writeRoundFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
     EXPECT_TRUE(fs::exists(dir / "y143RUND.DAT"));
     EXPECT_FALSE(fs::exists(dir / "Y143rund.dat"));
 }
@@ -194,7 +194,7 @@ TEST_F(TournamentFiles, RoundFilePlayerLimitQuotedOrBare) {
     EXPECT_EQ(t.playerLimit, 64);
     EXPECT_FALSE(t.playerLimitQuoted);
     EXPECT_TRUE(t.tournamentLoaded);
-    ASSERT_TRUE(writeRoundFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
     EXPECT_EQ(file("rund.dat"), crlf({"0", "0", "64", "\"    \"", "0"}));
     put("rund.dat", crlf({"1", "0", "\"   0\"", "\"k200\"", "2"}));
     ASSERT_TRUE(readRoundFile(t, host));

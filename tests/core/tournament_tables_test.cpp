@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/tournament_files.h"
+#include "model/atomic_file.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -276,8 +277,8 @@ TEST_F(TournamentTables, SevenPlayersGiveThreeTablesInTheMatchProgramFile) {
     readHeader();
     readTournamentTables(t, host);
     t.players.resize(8);
-    ASSERT_TRUE(writeMatchProgramFile(t, host));
-    ASSERT_TRUE(writeScheduleFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::MatchProgram));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Schedule));
     auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
     EXPECT_EQ(lines(file("Y143kamp.dat")), 3 * 6 * 8);
     EXPECT_EQ(lines(file("Y143skem.dat")), 7 * 2 * 8);
@@ -307,11 +308,11 @@ TEST_F(TournamentTables, PreRegistrationReaderStopsAtAnUnreadableLine) {
 TEST_F(TournamentTables, PreRegistrationWriterTrimsAndRightAlignsTheRating) {
     t.preRegistrations.push_back({"  Anna Berg ", 0, 12345678, " JOE001 "});
     t.preRegistrations.push_back({"Bo", 1600, -1, ""});
-    ASSERT_TRUE(writePreRegFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::PreRegistrations));
     EXPECT_EQ(file("Y143delt.pre"),
               crlf({"\"Anna Berg\",\"   0\",12345678,\"JOE001\"", "\"Bo\",\"1600\",-1,"}));
     t.preRegistrations.resize(1);
-    ASSERT_TRUE(writePreRegFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::PreRegistrations));
     EXPECT_EQ(file("Y143delt.pre"), "");
 }
 
@@ -325,10 +326,10 @@ TEST_F(TournamentTables, TotalsFileListsRankedActivePlayers) {
     t.standings[3] = {3, 1.0 / 3, 0, 0, 0, 0};  // taken by a draw
     t.standings[4] = {0, 0, 2, 0, 0, 0};
     t.roundsCompleted = 0;
-    ASSERT_TRUE(writeTotalsFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Totals));
     EXPECT_FALSE(fs::exists(dir / "Y143slut.dat"));
     t.roundsCompleted = 1;
-    ASSERT_TRUE(writeTotalsFile(t, host));
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Totals));
     EXPECT_EQ(file("Y143slut.dat"), crlf({"9,6,4.5,0.75,4,0.666666666666667", "2,0,0,0,0,0"}));
 }
 
@@ -337,8 +338,11 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     readTournamentTables(t, host);
     t.setup.ratingAdjusting = true;
     const std::string oldPlayers = file("Y143delt.dat");
-    fs::create_directory(dir / "Y143delt.dat.tmp");  // the temporary file cannot be made
-    EXPECT_FALSE(writePlayerFile(t, host));
+    // The disk is full: the temporary file cannot be written.
+    const WriteObserver previous = setWriteObserver(
+        [](WriteStep step, const fs::path&) { return step != WriteStep::Written; });
+    EXPECT_FALSE(saveFile(t, host, TournamentFile::Players));
+    setWriteObserver(previous);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].lines.front(), "Could not write the file Y143delt.dat");
     EXPECT_EQ(host.messages[0].lines.size(), 2u);
@@ -347,31 +351,31 @@ TEST_F(TournamentTables, FailedWriteIsReportedAndLeavesFileAndTables) {
     EXPECT_EQ(t.player(2).rating, 0);  // the guest rating is taken over only once stored
 
     ScriptedHost gone(dir / "missing");
-    for (auto write : {writeSetupFile, writePreRegFile, writeMatchProgramFile, writeScheduleFile,
-                       writeRoundFile, writeTotalsFile}) {
-        EXPECT_FALSE(write(t, gone));
+    for (auto file :
+         {TournamentFile::Setup, TournamentFile::PreRegistrations, TournamentFile::MatchProgram,
+          TournamentFile::Schedule, TournamentFile::Rounds, TournamentFile::Totals}) {
+        EXPECT_FALSE(saveFile(t, gone, file));
     }
     ASSERT_EQ(gone.messages.size(), 6u);
     EXPECT_EQ(gone.messages[1].lines.front(), "Could not write the file Y143delt.pre");
     EXPECT_EQ(gone.messages[5].lines.front(), "Could not write the file Y143slut.dat");
     EXPECT_EQ(gone.messages[5].lines[1], "No such file or directory");
-    EXPECT_FALSE(appendPlayerLine(t, gone, 1));
+    EXPECT_FALSE(saveFile(t, gone, TournamentFile::Players));
     EXPECT_EQ(gone.messages.back().lines.front(), "Could not write the file Y143delt.dat");
 }
 
-TEST_F(TournamentTables, AppendedPlayerLineGoesToTheEndInPlace) {
+TEST_F(TournamentTables, EnrolledPlayerLineEndsTheFile) {
     readHeader();
     readTournamentTables(t, host);
     t.setup.ratingAdjusting = true;
     const std::string before = file("Y143delt.dat");
     t.players.push_back({10, "New Player", 0, 0, 4711, ""});
-    ASSERT_TRUE(appendPlayerLine(t, host, 10));
-    EXPECT_EQ(file("Y143delt.dat"), before + "10,\"New Player\",1600,0,4711,\r\n");
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+    const std::string line = "10,\"New Player\",1600,0,4711,\r\n";
+    const std::string after = file("Y143delt.dat");
+    EXPECT_EQ(after.size(), before.size() + line.size() + 3);  // player 2 is stored with 1600
+    EXPECT_EQ(after.substr(after.size() - line.size()), line);
     EXPECT_EQ(t.player(10).rating, kGuestRating);
-    put("Y143delt.dat", "1,\"A\",0,0,0,");  // last line without its line break
-    ASSERT_TRUE(appendPlayerLine(t, host, 10));
-    EXPECT_EQ(file("Y143delt.dat"), "1,\"A\",0,0,0,\r\n10,\"New Player\",1600,0,4711,\r\n");
-    EXPECT_FALSE(appendPlayerLine(t, host, 11));
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ class DrawSession : public ::testing::Test {
         t = std::move(field);
         t.tournamentCode = "Y143";
         setFileNames(t);
-        ASSERT_TRUE(writeSetupFile(t, host));
-        ASSERT_TRUE(writePlayerFile(t, host));
-        ASSERT_TRUE(writeRoundFile(t, host));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
         calculateStandings(t);
     }
 
@@ -69,7 +69,7 @@ class DrawSession : public ::testing::Test {
         for (int table = 1; table <= t.activeCount / 2; ++table) {
             scoreMatch(t, round, table, table % 3 == 0 ? 1 : 3, table % 3 == 0 ? 1 : 0, 0);
         }
-        updateRounds(t, host);
+        EXPECT_TRUE(updateRounds(t, host));
     }
 
     TempDir dir;

@@ -50,6 +50,15 @@ TEST(Settings, ValuesOfTheFileWinAndRelativePathsCountFromTheInstallation) {
     EXPECT_EQ(t.organiserName, kProgramTitle);
 }
 
+TEST(Settings, ThePrintPreviewIsShownUnlessTheFileSaysNo) {
+    TempDir dir;
+    EXPECT_TRUE(loadSettings(dir.path()).printPreview);
+    writeFileBytes(dir / kSettingsFileName, "PrintPreview=no\n");
+    EXPECT_FALSE(loadSettings(dir.path()).printPreview);
+    writeFileBytes(dir / kSettingsFileName, "PrintPreview=yes\n");
+    EXPECT_TRUE(loadSettings(dir.path()).printPreview);
+}
+
 TEST(InstanceLock, OneHolderPerDataDirectory) {
     TempDir dir, other;
     InstanceLock first, second, elsewhere;

@@ -16,7 +16,7 @@ class PlayerImport : public RegisterFixture {
         PreRegistration old;
         old.name = "Old Entry";
         t.preRegistrations.push_back(old);
-        writePreRegFile(t, host);
+        ASSERT_TRUE(saveFile(t, host, TournamentFile::PreRegistrations));
         oldFile = file("delt.pre");
     }
     void disk(const std::string& bytes, const std::string& name = "zrbplay.dat") {
@@ -136,7 +136,7 @@ TEST_F(PlayerImport, ShiftedFieldsAreReadInOrder) {
     EXPECT_EQ(t.preRegistrations[1].sanctionNumber, "Bo Ek");
 
     // An odd count of fields: the whole file is refused.
-    writePreRegFile(t, host);
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::PreRegistrations));
     oldFile = file("delt.pre");
     disk("Y143\r\nDirk Stone\r\nAnn Lee,123\r\n");
     r = read(ImportLayout::NameAndNumber);

@@ -62,7 +62,7 @@ class RegisterFixture : public ::testing::Test {
                 scoreMatch(t, round, table, 2, 0, 0);
             }
         }
-        updateRounds(t, host);
+        EXPECT_TRUE(updateRounds(t, host));
     }
     int byeOf(int round) const {
         for (int p = 1; p <= t.playerCount(); ++p) {

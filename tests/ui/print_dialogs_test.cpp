@@ -110,6 +110,23 @@ class PrintDialogsTest : public QObject {
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
+    void aPageLongerThanTheSheetGoesOnOverTheNext() {
+        QTemporaryDir dir;
+        const std::string pdf = dir.filePath("long.pdf").toStdString();
+        Pages pages{Page(150, "Rank   No  Name"), Page{"second"}};
+        QVERIFY(!render::writePdf(pdf, pages, "Courier", 10));
+        QFile file(QString::fromStdString(pdf));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // Each sheet is one page object; 150 lines of 10 points need more than one A4 sheet,
+        // and the second page begins a sheet of its own.
+        const int sheets = static_cast<int>(bytes.count("/Type /Page\n"));
+        QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
+        QVERIFY(!QFile::exists(QString::fromStdString(pdf + ".part")));
+        QVERIFY(
+            render::writePdf(dir.filePath("missing/x.pdf").toStdString(), pages, "Courier", 10));
+    }
+
     void aLandscapePrinterGetsThePageSetupAndItsCancelPrintsNothing() {
         ui::QtHost host = makeHost(true);
         host.printer().setPageOrientation(QPageLayout::Landscape);

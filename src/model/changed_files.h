@@ -1,0 +1,47 @@
+#pragma once
+// Which of a tournament's files an operation has changed in memory and the next save must write.
+
+#include <cstdint>
+
+namespace swissdraw {
+
+// In the order a save writes them: the round file, which counts the rounds the others hold, last.
+enum class TournamentFile : std::uint8_t {
+    Setup,
+    Players,
+    PreRegistrations,
+    Totals,
+    MatchProgram,
+    Schedule,
+    Rounds,
+};
+inline constexpr int kTournamentFileCount = 7;
+
+class ChangedFiles {
+  public:
+    void mark(TournamentFile file) { bits_ |= bit(file); }
+    // The match program, the schedule and the round file, which a change of a round touches.
+    void markRoundTables() {
+        mark(TournamentFile::MatchProgram);
+        mark(TournamentFile::Schedule);
+        mark(TournamentFile::Rounds);
+    }
+    void clear(TournamentFile file) { bits_ &= static_cast<std::uint8_t>(~bit(file)); }
+    bool has(TournamentFile file) const { return (bits_ & bit(file)) != 0; }
+    bool any() const { return bits_ != 0; }
+
+    // While held, saves leave the marks for one save at the end (a command of the command line
+    // saves once, whatever its operations mark).
+    void hold() { held_ = true; }
+    void release() { held_ = false; }
+    bool held() const { return held_; }
+
+  private:
+    static std::uint8_t bit(TournamentFile file) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(file));
+    }
+    std::uint8_t bits_ = 0;
+    bool held_ = false;
+};
+
+}  // namespace swissdraw
