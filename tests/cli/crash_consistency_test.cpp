@@ -1,8 +1,8 @@
 // Crash consistency: swissdraw-cli is killed with SIGKILL at a random moment while a command
 // saves (a result, a results file, a redraw, a late enrolment, a setup save, a recount; a draw,
-// a player import and enrolments before the first round). The tournament must then start, and
-// its files be the whole state before the command or the whole state after it; a command that
-// finished must have left the state after it.
+// a player import, an enrolment and a pre-registration before the first round). The tournament must
+// then start, and its files be the whole state before the command or the whole state after it; a
+// command that finished must have left the state after it.
 //
 // SWISSDRAW_CRASH_RUNS sets the kills per command (default 25).
 
@@ -15,23 +15,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <random>
 #include <thread>
 
 #include "cli/cli_run.h"
+#include "cli/saved_tournament.h"
 #include "core/lifecycle.h"
-#include "core/tournament_files.h"
-#include "results/round_fixture.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
 namespace {
 
-namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using test::Files;
 
 class CrashConsistency : public ::testing::Test {
   protected:
@@ -41,52 +37,7 @@ class CrashConsistency : public ::testing::Test {
                      "7", "--now", "2026-12-20 10:15:30"});
         return args;
     }
-    // The tournament's files; the instance lock and the writer's own files are not among them.
-    Files files() const {
-        Files all;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && name.rfind("Y143", 0) == 0) {
-                all[name] = test::readFileBytes(entry.path());
-            }
-        }
-        return all;
-    }
-    void restore(const Files& wanted) {
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            if (entry.is_regular_file()) {
-                fs::remove(entry.path());
-            }
-        }
-        for (const auto& [name, bytes] : wanted) {
-            test::writeFileBytes(dir / name, bytes);
-        }
-    }
-    bool saveInFlight() const {
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            if (entry.path().filename().string().rfind(".~", 0) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // 200 players; with `drawn`, round 1 is drawn 1-2, 3-4, ... with results at all tables but
-    // the last.
-    Files base(bool drawn) {
-        Tournament t = test::loadedTournament(200);
-        if (drawn) {
-            test::drawInOrder(t, 1);
-            for (int table = 1; table < 100; ++table) {
-                test::setResult(t, 1, table, 6, 0, 6, 0);
-            }
-        }
-        test::ScriptedHost host(dir.path());
-        EXPECT_TRUE(saveFile(t, host, TournamentFile::Setup));
-        EXPECT_TRUE(saveFile(t, host, TournamentFile::Players));
-        EXPECT_TRUE(saveFile(t, host, TournamentFile::PreRegistrations));
-        EXPECT_TRUE(updateRounds(t, host));
-        return files();
-    }
+    Files files() const { return test::tournamentFiles(dir.path()); }
     // The tournament starts from whatever the directory holds now.
     bool starts() {
         test::ScriptedHost host(dir.path());
@@ -108,7 +59,7 @@ void CrashConsistency::killDuring(const Files& before, const std::vector<std::st
                                   Tally& tally) {
     SCOPED_TRACE(command[0]);
     const std::vector<std::string> args = withOptions(command);
-    restore(before);
+    test::restoreFiles(dir.path(), before);
     const auto start = std::chrono::steady_clock::now();
     const test::CliRun finished = test::runCli(args);
     const auto took = std::chrono::steady_clock::now() - start;
@@ -120,7 +71,7 @@ void CrashConsistency::killDuring(const Files& before, const std::vector<std::st
                                                          : "25"));
     const long longest = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
     for (int run = 0; run < runs; ++run) {
-        restore(before);
+        test::restoreFiles(dir.path(), before);
         const long delay = std::uniform_int_distribution<long>(0, longest * 6 / 5)(random);
         std::cout.flush();
         const pid_t child = fork();
@@ -134,10 +85,10 @@ void CrashConsistency::killDuring(const Files& before, const std::vector<std::st
         waitpid(child, &status, 0);
         const bool completed = WIFEXITED(status);
         tally.kills += !completed;
-        tally.inFlight += saveInFlight();
+        tally.inFlight += test::saveInFlight(dir.path());
         ASSERT_TRUE(starts()) << "killed after " << delay << " us";
         const Files state = files();
-        ASSERT_FALSE(saveInFlight());
+        ASSERT_FALSE(test::saveInFlight(dir.path()));
         ASSERT_TRUE(state == before || state == after) << "killed after " << delay << " us";
         if (completed) {
             ASSERT_EQ(WEXITSTATUS(status), 0);
@@ -149,29 +100,14 @@ void CrashConsistency::killDuring(const Files& before, const std::vector<std::st
 }
 
 TEST_F(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewTournament) {
-    std::filesystem::create_directories(dir / "a");
-    std::string results = "Y143,1\r\n100,6,3\r\n";
-    test::writeFileBytes(dir / "a" / "ZRBMATCH.DAT", results);
-    std::string players = "Y143\r\n";
-    for (int i = 1; i <= 300; ++i) {
-        players += "Imported Player " + std::to_string(i) + "\r\n";
-    }
-    test::writeFileBytes(dir / "a" / "ZRBPLAY.DAT", players);
-
+    test::writeImportFiles(dir / "a");
     Tally tally;
-    const Files drawn = base(true);
-    for (const auto& command :
-         std::vector<std::vector<std::string>>{{"result", "Y143", "100", "6", "3"},
-                                               {"import-results", "Y143"},
-                                               {"--yes", "draw", "Y143"},
-                                               {"--answer", "2", "enrol", "Y143", "Late Player"},
-                                               {"setup", "Y143", "--name", "Renamed Cup"},
-                                               {"recount", "Y143"}}) {
+    const Files drawn = test::savedTournament(dir.path(), true);
+    for (const auto& command : test::drawnRoundCommands()) {
         killDuring(drawn, command, tally);
     }
-    const Files fresh = base(false);
-    for (const auto& command : std::vector<std::vector<std::string>>{
-             {"draw", "Y143"}, {"import-players", "Y143"}, {"enrol", "Y143", "New Player"}}) {
+    const Files fresh = test::savedTournament(dir.path(), false);
+    for (const auto& command : test::firstRoundCommands()) {
         killDuring(fresh, command, tally);
     }
     std::cout << "[ CRASH    ] " << tally.kills << " kills, " << tally.inFlight
