@@ -7,7 +7,8 @@
 using namespace swissdraw;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const Settings s = parseSettings(fuzz::bytesOf(data, size), "/opt/swissdraw");
+    const Settings s =
+        parseSettings(fuzz::bytesOf(data, size), "/opt/swissdraw", "/opt/swissdraw/data");
     fuzz::require(
         !s.organiserName.empty() && !s.dataDirectory.empty() && !s.disketteDirectory.empty(),
         "every setting has a value");

@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb fonts-liberation2 poppler-utils
+  imagemagick twm librsvg2-bin xdotool
   clang libclang-rt-14-dev
 )
 

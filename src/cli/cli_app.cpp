@@ -129,6 +129,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.organiser.empty()) {
         options.organiser = settings.organiserName;
     }
+    if (!command->usesData) {
+        CliHost host(std::move(options), out, err);
+        Invocation inv{host, std::move(rest), command->usage};
+        return command->run(inv);
+    }
     std::error_code ec;
     const bool isDirectory = std::filesystem::is_directory(options.dataDir, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {

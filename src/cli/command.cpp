@@ -83,6 +83,24 @@ int usageError(Invocation& inv, const std::string& why) {
     return kUsage;
 }
 
+std::optional<std::string> boxOverflow(const std::string& ansi, int width, const std::string& box) {
+    if (width <= 0 || ansi.size() <= static_cast<size_t>(width)) {
+        return std::nullopt;
+    }
+    return "refused: " + ansi + " does not fit the " + box + " (" + std::to_string(width) +
+           (width == 1 ? " character)" : " characters)");
+}
+
+std::optional<std::string> firstOverflow(
+    std::initializer_list<std::optional<std::string>> problems) {
+    for (const auto& problem : problems) {
+        if (problem) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
 int withTournament(CliHost& host, const std::string& code,
                    const std::function<int(Tournament&)>& body) {
     Tournament t;

@@ -8,6 +8,7 @@
 // Views of `show CODE VIEW` are added to Registry::views the same way.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,7 @@ struct Command {
     std::string name;
     std::string usage;  // the command's own usage line
     std::function<int(Invocation&)> run;
+    bool usesData = true;  // false: needs no data directory and no lock (the manual, About)
 };
 
 // A view prints its grid or list as lines of tab-separated cells. args: what follows VIEW.
@@ -63,7 +65,9 @@ void addResultCommands(Registry& registry);
 void addRoundProgramCommands(Registry& registry);
 void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
+void addDeskCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
+void addPlayoffCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {
@@ -97,6 +101,13 @@ int usageError(Invocation& inv, const std::string& why);
 // tournament could not be started, a file could not be saved or the program had to stop.
 int withTournament(CliHost& host, const std::string& code,
                    const std::function<int(Tournament&)>& body);
+
+// Why a value cannot be typed into a box of `width` characters ("refused: 10 does not fit the draws
+// box (1 character)"), or nothing when it fits. `ansi` is the value as the box would hold it.
+std::optional<std::string> boxOverflow(const std::string& ansi, int width, const std::string& box);
+// The first of the problems found, if any.
+std::optional<std::string> firstOverflow(
+    std::initializer_list<std::optional<std::string>> problems);
 
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);

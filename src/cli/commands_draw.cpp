@@ -15,8 +15,14 @@ int drawCommand(Invocation& inv) {
     if (parser.positionals().size() != 1) {
         return usageError(inv, "draw takes a CODE");
     }
-    const DrawChoices choices{parser.flag("--match-win"), parser.flag("--random-tables"),
-                              parser.flag("--forced-random")};
+    const std::optional<DrawChoices> ticked = tickedTopToBottom(
+        parser.flag("--match-win"), parser.flag("--random-tables"), parser.flag("--forced-random"));
+    if (!ticked) {
+        return usageError(inv,
+                          "--random-tables and --forced-random exclude each other: ticking forced "
+                          "random pairing clears random tables");
+    }
+    const DrawChoices choices = *ticked;
     return withTournament(inv.host, parser.positionals()[0], [&](Tournament& t) {
         // A box the window does not show cannot be ticked; refused before anything is asked.
         const OfferedOptions offered = offeredOptions(t);

@@ -44,22 +44,16 @@ std::string refusal(const TypedResult& r, bool warningSign, const EntryReply& re
 
 // A value longer than its box cannot be typed into it.
 std::optional<std::string> tooLong(const Tournament& t, const TypedResult& r) {
-    const auto check = [](const std::optional<std::string>& text, size_t width,
-                          const char* box) -> std::optional<std::string> {
-        if (text && text->size() > width) {
-            return "refused: " + *text + " does not fit the " + box + " (" + std::to_string(width) +
-                   (width == 1 ? " character)" : " characters)");
-        }
-        return std::nullopt;
+    const auto check = [](const std::optional<std::string>& text, int width, const char* box) {
+        return text ? boxOverflow(*text, width, box) : std::nullopt;
     };
-    const size_t resultWidth = static_cast<size_t>(resultBoxLength(t));
-    for (const auto& problem :
-         {check(r.round, 2, "round box"), check(r.table, 3, "table box"),
-          check(r.first, resultWidth, "first result box"),
-          check(r.second, resultWidth, "second result box"), check(r.draws, 1, "draws box")}) {
-        if (problem) {
-            return problem;
-        }
+    const int resultWidth = resultBoxLength(t);
+    if (auto problem = firstOverflow({check(r.round, kRoundBoxLength, "round box"),
+                                      check(r.table, kTableBoxLength, "table box"),
+                                      check(r.first, resultWidth, "first result box"),
+                                      check(r.second, resultWidth, "second result box"),
+                                      check(r.draws, kDrawsBoxLength, "draws box")})) {
+        return problem;
     }
     if (r.draws && !drawsBoxShown(t)) {
         return std::string("refused: a point-system result has no draws box");

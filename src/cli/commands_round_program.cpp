@@ -18,6 +18,12 @@ int pairCommand(Invocation& inv) {
     }
     const std::string a = utf8ToAnsi(inv.args[1]);
     const std::string b = utf8ToAnsi(inv.args[2]);
+    if (const auto problem =
+            firstOverflow({boxOverflow(a, kPairingBoxLength, "first player box"),
+                           boxOverflow(b, kPairingBoxLength, "second player box")})) {
+        inv.host.printError(ansiToUtf8(*problem));
+        return kRefused;
+    }
     return withTournament(inv.host, inv.args[0], [&](Tournament& t) {
         if (!openOrderedPairing(t, inv.host)) {
             return kRefused;
@@ -44,6 +50,12 @@ int swapCommand(Invocation& inv) {
         return usageError(inv, "swap takes a CODE and two table numbers");
     }
     SwapBoxes boxes{utf8ToAnsi(inv.args[1]), utf8ToAnsi(inv.args[2])};
+    if (const auto problem =
+            firstOverflow({boxOverflow(boxes.first, kSwapBoxLength, "first table box"),
+                           boxOverflow(boxes.second, kSwapBoxLength, "second table box")})) {
+        inv.host.printError(ansiToUtf8(*problem));
+        return kRefused;
+    }
     return withTournament(inv.host, inv.args[0], [&](Tournament& t) {
         if (!openTableAssignment(t, inv.host)) {
             return kRefused;

@@ -99,6 +99,16 @@ int setupCommand(Invocation& inv) {
                           "UK scoring is a point conversion system: --uk-scoring yes needs "
                           "--point-conversion yes");
     }
+    // A value longer than its field cannot be typed into it: refused before anything is read.
+    for (const auto& [option, field] : kFieldOptions) {
+        if (const auto v = args.value(option)) {
+            if (const auto problem = boxOverflow(typedText(*v), setupFieldLimit(field),
+                                                 "field of " + std::string(option))) {
+                inv.host.printError(ansiToUtf8(*problem));
+                return kRefused;
+            }
+        }
+    }
     const bool changes = inv.args.size() > 1;
 
     return withTournament(inv.host, args.positionals()[0], [&](Tournament& t) {

@@ -8,7 +8,9 @@ Registry& buildRegistry(Registry& registry) {
     addRoundProgramCommands(registry);
     addDrawCommands(registry);
     addRegistrationCommands(registry);
+    addDeskCommands(registry);
     addPrintCommands(registry);
+    addPlayoffCommands(registry);
     return registry;
 }
 

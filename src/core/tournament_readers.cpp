@@ -24,6 +24,24 @@ std::vector<std::string> damagedFileLines(const std::string& firstLine, const st
     return {firstLine, fileName + ": " + (file.status == ReadStatus::Ok ? error : file.reason)};
 }
 
+// The second tournament takes its partner's players over on every start before its first draw;
+// the players enrolled in it since the first takeover stand in its own file after the partner's
+// and are kept, numbers and all.
+void keepPlayersEnrolledHere(const Tournament& t, Host& host, PlayerFileValues& taken) {
+    const FileContents own = loadTournamentFile(host, t.files.players);
+    PlayerFileValues ownValues;
+    std::string error;
+    if (own.status != ReadStatus::Ok || !parsePlayerFile(own.bytes, t, ownValues, error)) {
+        return;
+    }
+    for (size_t p = taken.players.size(); p < ownValues.players.size(); ++p) {
+        if (ownValues.players[p].active()) {
+            ++taken.activeCount;
+        }
+        taken.players.push_back(std::move(ownValues.players[p]));
+    }
+}
+
 }  // namespace
 
 bool readRoundFile(Tournament& t, Host& host) {
@@ -109,6 +127,9 @@ void readTournamentTables(Tournament& t, Host& host) {
         return;
     }
     const bool playersRead = players.status == ReadStatus::Ok;
+    if (partnersPlayers && playersRead) {
+        keepPlayersEnrolledHere(t, host, playerValues);
+    }
 
     const int playerCount = static_cast<int>(playerValues.players.size()) - 1;
     const int capacity = std::clamp(t.setup.maxPlayers, 0, kMaxPlayers);

@@ -95,6 +95,22 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     return report;
 }
 
+void clickForcedRandom(DrawChoices& choices, bool ticked) {
+    choices.forcedRandom = ticked;
+    choices.randomTables = false;
+}
+
+std::optional<DrawChoices> tickedTopToBottom(bool matchWin, bool randomTables, bool forcedRandom) {
+    DrawChoices choices{matchWin, randomTables, false};
+    if (forcedRandom) {
+        clickForcedRandom(choices, true);
+    }
+    if (choices.randomTables != randomTables) {
+        return std::nullopt;
+    }
+    return choices;
+}
+
 DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawView* view) {
     if (view) {
         view->greenLight(true);

@@ -2,6 +2,7 @@
 // The Swiss-Draw menu command, the redraw of a current round and the "&Draw" button, as
 // operations on the loaded tournament. The window (or the command line) shows what they return.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct DrawChoices {
     bool randomTables = false;
     bool forcedRandom = false;
 };
+
+// The options' boxes ticked or cleared, in the window's rules: a click on "&Forced Ran- dom
+// Pairing", ticking or clearing it, clears "Random &Tables".
+void clickForcedRandom(DrawChoices& choices, bool ticked);
+// The options ticked from top to bottom, as the command line gives them all at once; nothing when
+// random tables would not stay ticked.
+std::optional<DrawChoices> tickedTopToBottom(bool matchWin, bool randomTables, bool forcedRandom);
 
 struct DrawReport {
     PairingResult pairing;

@@ -11,6 +11,8 @@
 namespace swissdraw {
 
 inline constexpr const char* kOrderedPairingCaption = "Ordered pairing";
+// Characters each player box of the window takes.
+inline constexpr int kPairingBoxLength = 3;
 
 // The menu command's guard: false (after its message) when the round can no longer be re-paired.
 bool openOrderedPairing(const Tournament& t, Host& host);

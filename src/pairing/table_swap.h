@@ -23,6 +23,9 @@ std::vector<std::string> tableAssignmentLabel(const Tournament& t);
 // padded to 23, " - " and player two's name. Entry k - 1 belongs to table k.
 std::vector<std::string> tableAssignmentList(const Tournament& t);
 
+// Characters each table box of the window takes.
+inline constexpr int kSwapBoxLength = 3;
+
 // The two table boxes of the window.
 struct SwapBoxes {
     std::string first, second;

@@ -1,5 +1,9 @@
 #include "platform/settings.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -70,30 +74,95 @@ fs::path executableDirectory() {
     return ec ? fs::current_path(ec) : exe.parent_path();
 }
 
-Settings loadSettings(const fs::path& installDirectory) {
-    const fs::path file = installDirectory / kSettingsFileName;
+namespace {
+
+fs::path homeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw && pw->pw_dir ? fs::path(pw->pw_dir) : fs::current_path();
+}
+
+// An XDG base directory: the variable when it holds an absolute path, the fallback otherwise.
+fs::path baseDirectory(const char* variable, const fs::path& fallback) {
+    const char* value = std::getenv(variable);
+    if (value && fs::path(value).is_absolute()) {
+        return value;
+    }
+    return fallback;
+}
+
+bool writableDirectory(const fs::path& dir) {
     std::error_code ec;
+    return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+}
+
+// The settings the keys of a file give; relative paths count from the settings' directory.
+Settings settingsFromKeys(std::map<std::string, std::string> keys,
+                          const fs::path& settingsDirectory, const fs::path& defaultData) {
+    Settings s;
+    s.organiserName = keys[kOrganiserKey].empty() ? kProgramTitle : keys[kOrganiserKey];
+    s.dataDirectory = keys[kDataKey].empty() ? defaultData.lexically_normal().string()
+                                             : resolved(settingsDirectory, keys[kDataKey]);
+    s.disketteConfigured = !keys[kDisketteKey].empty();
+    s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
+                                                : resolved(settingsDirectory, keys[kDisketteKey]);
+    s.printPreview = keys[kPrintPreviewKey] != "no";
+    return s;
+}
+
+}  // namespace
+
+UserDirectories userDirectories() {
+    const fs::path home = homeDirectory();
+    return {baseDirectory("XDG_CONFIG_HOME", home / ".config"),
+            baseDirectory("XDG_DATA_HOME", home / ".local" / "share")};
+}
+
+bool isInstalledProgram(const fs::path& executableDirectory) {
+    const fs::path dir = executableDirectory.lexically_normal();
+    std::error_code ec;
+    return dir.filename() == "bin" && fs::exists(dir.parent_path() / "share" / "applications" /
+                                                     (std::string(kUserFolderName) + ".desktop"),
+                                                 ec);
+}
+
+Settings loadSettings(const fs::path& installDirectory) {
+    return loadSettings(installDirectory, userDirectories());
+}
+
+Settings loadSettings(const fs::path& installDirectory, const UserDirectories& user) {
+    std::error_code ec;
+    const bool portable = fs::exists(installDirectory / kSettingsFileName, ec);
+    const bool perUser =
+        !portable && (isInstalledProgram(installDirectory) || !writableDirectory(installDirectory));
+    const fs::path settingsDirectory = perUser ? user.config / kUserFolderName : installDirectory;
+    const fs::path defaultData = perUser ? user.data / kUserFolderName : installDirectory;
+    const fs::path file = settingsDirectory / kSettingsFileName;
     const bool exists = fs::exists(file, ec);
     // An unreadable file reads as one without keys: every setting takes its default.
-    const FileContents contents = readWholeFile(file);
-    const Settings s = parseSettings(contents.bytes, installDirectory);
+    auto keys = readKeys(readWholeFile(file).bytes);
+    const Settings s = settingsFromKeys(keys, settingsDirectory, defaultData);
+    if (perUser) {
+        // The user's folders are made on the first start; a folder the organiser named is not.
+        fs::create_directories(settingsDirectory, ec);
+        if (keys[kDataKey].empty()) {
+            fs::create_directories(defaultData, ec);
+        }
+        if (!s.disketteConfigured && fs::path(s.dataDirectory) == defaultData.lexically_normal()) {
+            fs::create_directories(s.disketteDirectory, ec);
+        }
+    }
     if (!exists) {
         writeDefaults(file, s);
     }
     return s;
 }
 
-Settings parseSettings(std::string_view text, const fs::path& installDirectory) {
-    auto keys = readKeys(text);
-    Settings s;
-    s.organiserName = keys[kOrganiserKey].empty() ? kProgramTitle : keys[kOrganiserKey];
-    s.dataDirectory = keys[kDataKey].empty() ? installDirectory.lexically_normal().string()
-                                             : resolved(installDirectory, keys[kDataKey]);
-    s.disketteConfigured = !keys[kDisketteKey].empty();
-    s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
-                                                : resolved(installDirectory, keys[kDisketteKey]);
-    s.printPreview = keys[kPrintPreviewKey] != "no";
-    return s;
+Settings parseSettings(std::string_view text, const fs::path& settingsDirectory,
+                       const fs::path& defaultData) {
+    return settingsFromKeys(readKeys(text), settingsDirectory, defaultData);
 }
 
 }  // namespace swissdraw

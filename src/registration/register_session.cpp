@@ -249,6 +249,29 @@ RegisterResult doubleClickPlayer(RegisterSession& s, Tournament& t, Host& host, 
     return {};
 }
 
+RegisterBox clickedFocus(const RegisterSession& s, const Tournament& t, RegisterBox clicked) {
+    const bool enrolling = s.mode == RegisterMode::Enrol;
+    bool used = false;
+    switch (clicked) {
+        case RegisterBox::PlayerNumber:
+            used = !enrolling;
+            break;
+        case RegisterBox::Rating:
+            used = enrolling;
+            break;
+        case RegisterBox::SanctionNumber:
+            used = s.mode == RegisterMode::Change && t.setup.sanctioned &&
+                   playerNumberFrom(t, s.boxes.playerNumber) > 0;
+            break;
+        case RegisterBox::Name:
+            used = true;
+            break;
+        case RegisterBox::None:
+            break;
+    }
+    return used ? clicked : RegisterBox::Name;
+}
+
 void typePlayerNumber(RegisterSession& s, const Tournament& t, const std::string& text) {
     s.boxes.playerNumber = text;
     if (s.mode == RegisterMode::Enrol) {

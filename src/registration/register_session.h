@@ -62,6 +62,12 @@ RegisterResult doubleClickPreRegistration(RegisterSession& s, Tournament& t, Hos
 RegisterResult rightClickPreRegistration(RegisterSession& s, Tournament& t, Host& host, int index);
 RegisterResult doubleClickPlayer(RegisterSession& s, Tournament& t, Host& host, int number);
 
+// A click on a box or a display of the window: the box that takes the focus. Boxes the mode does
+// not use send it to the name box: the number box in Enrol mode (the number is given), the rating
+// box outside Enrol mode, the sanction-number box unless a sanctioned tournament's player is being
+// changed; the counters and the Auto Save box send it there too (RegisterBox::None).
+RegisterBox clickedFocus(const RegisterSession& s, const Tournament& t, RegisterBox clicked);
+
 // Typing into the player-number box outside Enrol mode.
 void typePlayerNumber(RegisterSession& s, const Tournament& t, const std::string& text);
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/lifecycle.h"
 #include "reports/paged_report.h"
 #include "reports/print_fields.h"
+#include "reports/view_guard.h"
 #include "standings/standings.h"
 
 namespace swissdraw {
@@ -51,15 +51,7 @@ const std::vector<bool> kListCentring = {true, false, true, true, false};
 }  // namespace
 
 bool openPlayerList(const Tournament& t, Host& host) {
-    if (!t.tournamentLoaded) {
-        host.plain({kNoActiveTournament});
-        return false;
-    }
-    if (t.playerCount() == 0) {
-        host.plain({kNoPlayersEnrolled});
-        return false;
-    }
-    return true;
+    return loadedWithPlayers(t, host, kNoPlayersEnrolled);
 }
 
 std::string masterListCaption(const Tournament& t, const std::string& time) {

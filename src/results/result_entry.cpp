@@ -53,6 +53,15 @@ std::optional<int> typedPreviousRound(const ResultEntrySession& s, int last) {
     return wholeInRange(s.roundText, 1, last);
 }
 
+// The round whose tables the table box names while typing: the current round, or in previous-round
+// mode the typed round 1..CurrentRound - 1; nothing while that round box is not filled in.
+std::optional<int> tableBoxRound(const Tournament& t, const ResultEntrySession& s) {
+    if (s.mode == EntryMode::PreviousRound) {
+        return typedPreviousRound(s, t.currentRound - 1);
+    }
+    return t.currentRound;
+}
+
 // A table number that is in use in the current round. An earlier round may have had more tables
 // (players have dropped out since): its tables stay open to correction in previous-round mode.
 std::optional<int> tableToEnter(const Tournament& t, const std::string& text, int round) {
@@ -225,19 +234,17 @@ EntryReply typeRound(const Tournament& t, Host& host, ResultEntrySession& s, std
 EntryReply typeTable(const Tournament& t, ResultEntrySession& s, std::string text) {
     s.tableText = std::move(text);
     clearDisplays(s);
-    int round = t.currentRound;
-    if (s.mode == EntryMode::PreviousRound) {
-        const auto previous = typedPreviousRound(s, t.currentRound - 1);
-        if (!previous) {
-            return focusOn(EntryFocus::RoundBox);
-        }
-        round = *previous;
+    emptyResultBoxes(t, s);
+    s.warning = false;
+    const auto round = tableBoxRound(t, s);
+    if (!round) {
+        return focusOn(EntryFocus::RoundBox);
     }
-    const auto tableNo = tableToEnter(t, s.tableText, round);
+    const auto tableNo = tableToEnter(t, s.tableText, *round);
     if (!tableNo) {
         return focusOn(EntryFocus::TableBox);
     }
-    const TableEntry& entry = t.table(round, *tableNo);
+    const TableEntry& entry = t.table(*round, *tableNo);
     s.nameOne = playerName(t, entry.playerOne);
     s.nameTwo = playerName(t, entry.playerTwo);
     if (entry.hasResult()) {
@@ -274,6 +281,17 @@ EntryReply typeDraws(const Tournament& t, Host& host, ResultEntrySession& s, std
         return beepAndFocus(host, EntryFocus::DrawsBox);
     }
     return {};
+}
+
+EntryReply leaveTableBox(const Tournament& t, const ResultEntrySession& s) {
+    if (s.tableText.empty()) {
+        return {};
+    }
+    const auto round = tableBoxRound(t, s);
+    if (!round) {
+        return focusOn(EntryFocus::RoundBox);
+    }
+    return tableToEnter(t, s.tableText, *round) ? EntryReply{} : focusOn(EntryFocus::TableBox);
 }
 
 EntryReply enterResultBox(const ResultEntrySession& s) {

@@ -57,7 +57,12 @@ EntryReply activateResultEntry(const Tournament& t, ResultEntrySession& s);
 
 // The information lines above the boxes.
 std::vector<std::string> resultEntryInfoLines(const Tournament& t);
-// Characters the result boxes take: one where duels or validated points are typed, else two.
+// Characters the boxes take, for the window and the command line alike: the round box two, the
+// table box three, the draws box one, the result boxes one where duels or validated points are
+// typed and two otherwise.
+inline constexpr int kRoundBoxLength = 2;
+inline constexpr int kTableBoxLength = 3;
+inline constexpr int kDrawsBoxLength = 1;
 int resultBoxLength(const Tournament& t);
 // The draws box and its label are shown in conversion and UK tournaments only.
 bool drawsBoxShown(const Tournament& t);
@@ -65,12 +70,17 @@ bool drawsBoxShown(const Tournament& t);
 // Rebuilds the grid for the current round, or in previous-round mode for the typed round.
 void fillResultGrid(const Tournament& t, Host& host, ResultEntrySession& s);
 
-// The checks while typing: each takes the box's whole text after a change.
+// The checks while typing: each takes the box's whole text after a change. A change of the table
+// box empties the result boxes, so no digit of another table is stored with this one.
 EntryReply typeRound(const Tournament& t, Host& host, ResultEntrySession& s, std::string text);
 EntryReply typeTable(const Tournament& t, ResultEntrySession& s, std::string text);
 EntryReply typeFirst(const Tournament& t, Host& host, ResultEntrySession& s, std::string text);
 EntryReply typeSecond(const Tournament& t, Host& host, ResultEntrySession& s, std::string text);
 EntryReply typeDraws(const Tournament& t, Host& host, ResultEntrySession& s, std::string text);
+
+// Tab (either way) out of the table box: a text that names no table in use keeps the focus there;
+// an empty box may be left.
+EntryReply leaveTableBox(const Tournament& t, const ResultEntrySession& s);
 
 // Focus arriving in a result box: only after a table number.
 EntryReply enterResultBox(const ResultEntrySession& s);

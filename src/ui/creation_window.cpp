@@ -35,10 +35,10 @@ CreationWindow::CreationWindow(MainWindow& main, Creation creation)
     setBorder(Border::FixedNoControl);
     setBackground(this, formColor(0xC0C0C0));
     frame_->setFont(formFont(12, true, true));
-    frame_->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame1 { background-color: #008080; color: #FFFF00; margin-top: 1.5em; }"
-        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 8px; color: #FFFF00; }"
-        "QGroupBox#Frame1 QCheckBox { color: white; font: 8pt; }"));
+    frame_->setStyleSheet(
+        captionInsideFrame(QStringLiteral("Frame1"), QStringLiteral("#008080"),
+                           QStringLiteral("#FFFF00")) +
+        QStringLiteral("QGroupBox#Frame1 QCheckBox { color: white; font: 8pt; }"));
     summary_->setFont(fixedFont(9.75));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,6 +102,8 @@ void CreationWindow::confirmOptions() {
     summary_->show();
     acceptButton_->show();
     cancelSummaryButton_->show();
+    makeRoomForText(summary_);
+    growToFit();
     acceptButton_->setFocus();
 }
 
@@ -118,11 +120,6 @@ void CreationWindow::cancel() {
 }
 
 void CreationWindow::finish() {
-    // The summary's room is kept from the start, wide enough for its longest line.
-    summary_->setMinimumWidth(QFontMetrics(summary_->font()).horizontalAdvance(QString(34, 'M')));
-    QSizePolicy keep = summary_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    summary_->setSizePolicy(keep);
     summary_->hide();
     acceptButton_->hide();
     cancelSummaryButton_->hide();

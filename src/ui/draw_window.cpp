@@ -45,9 +45,8 @@ DrawWindow::DrawWindow(MainWindow& main)
     setFormLeft(2000);
     setBackground(this, formColor(0xC0C0C0));
     frame_->setFont(formFont(9.75, true, true));
-    frame_->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame2 { background-color: #000080; color: white; margin-top: 1.4em; }"
-        "QGroupBox#Frame2::title { subcontrol-origin: margin; left: 6px; color: white; }"));
+    frame_->setStyleSheet(captionInsideFrame(QStringLiteral("Frame2"), QStringLiteral("#000080"),
+                                             QStringLiteral("white")));
     statusArea_->setFont(fixedFont(8));
     statusArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusArea_->setTextFormat(Qt::PlainText);
@@ -76,8 +75,11 @@ DrawWindow::DrawWindow(MainWindow& main)
     layout->addWidget(frame_, 1);
     layout->addLayout(buttons);
 
-    connect(forcedRandom_, &QCheckBox::clicked, randomTables_,
-            [this] { randomTables_->setChecked(false); });
+    connect(forcedRandom_, &QCheckBox::clicked, this, [this](bool on) {
+        DrawChoices choices = ticked();
+        clickForcedRandom(choices, on);
+        randomTables_->setChecked(choices.randomTables);
+    });
     connect(drawButton_, &QPushButton::clicked, this, &DrawWindow::runDraw);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
 }
@@ -98,15 +100,20 @@ void DrawWindow::prepare(const DrawWindowState& state) {
 }
 
 void DrawWindow::runDraw() {
-    DrawChoices choices;
-    choices.matchWin = matchWin_->isVisible() && matchWin_->isChecked();
-    choices.randomTables = randomTables_->isChecked();
-    choices.forcedRandom = forcedRandom_->isVisible() && forcedRandom_->isChecked();
-    swissdraw::runDraw(t(), host(), choices, this);
+    swissdraw::runDraw(t(), host(), ticked(), this);
+    emit main().matchProgramReplaced();
     main().showStatus();
     forcedRandom_->hide();
     forcedRandom_->setChecked(false);
     hideForm();
+}
+
+DrawChoices DrawWindow::ticked() const {
+    DrawChoices choices;
+    choices.matchWin = matchWin_->isVisible() && matchWin_->isChecked();
+    choices.randomTables = randomTables_->isChecked();
+    choices.forcedRandom = forcedRandom_->isVisible() && forcedRandom_->isChecked();
+    return choices;
 }
 
 void DrawWindow::greenLight(bool on) {
@@ -120,6 +127,8 @@ void DrawWindow::showStatus(const std::vector<std::string>& lines) {
         text << fromAnsi(line);
     }
     statusArea_->setText(text.join('\n'));
+    makeRoomForText(statusArea_);
+    growToFit();
     host().processEvents();
 }
 
@@ -138,8 +147,7 @@ void addDrawCommands(MainWindow& main) {
             return;
         }
         main.showOrReveal<DrawWindow>([&main] { return new DrawWindow(main); })->prepare(state);
-        main.closeForm(QStringLiteral("switch"));
-        main.closeForm(QStringLiteral("freepair"));
+        emit main.matchProgramReplaced();
     });
 }
 

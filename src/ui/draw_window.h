@@ -21,6 +21,8 @@ class DrawWindow : public FormWindow, private DrawView {
 
   private:
     void runDraw();
+    // The options as their boxes stand; a hidden box counts as cleared.
+    DrawChoices ticked() const;
     void greenLight(bool on) override;
     void showStatus(const std::vector<std::string>& lines) override;
     void clearStatus() override;

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 namespace swissdraw::ui {
@@ -46,6 +48,23 @@ inline QFont formFont(double pointSize, bool bold = false, bool italic = false) 
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// The style sheet of a coloured frame whose caption stands inside it, on the frame's own colour: a
+// caption above the frame would stand on the window's grey around it.
+inline QString captionInsideFrame(const QString& frameName, const QString& background,
+                                  const QString& caption) {
+    return QStringLiteral(
+               "QGroupBox#%1 { background-color: %2; color: %3; margin-top: 0px;"
+               " padding-top: 1.6em; }"
+               "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+               " left: 6px; top: 3px; color: %3; }")
+        .arg(frameName, background, caption);
+}
+
+// A label given a least size of its own keeps room for the text it shows now as well.
+inline void makeRoomForText(QLabel* label) {
+    label->setMinimumSize(label->minimumSize().expandedTo(label->sizeHint()));
 }
 
 inline void setBackground(QWidget* w, const QColor& c) {

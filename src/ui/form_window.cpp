@@ -1,6 +1,7 @@
 #include "ui/form_window.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -33,6 +34,28 @@ void FormWindow::closeForm() {
         sub->close();
     } else {
         close();
+    }
+}
+
+void FormWindow::growToFit() {
+    QMdiSubWindow* sub = subWindow();
+    if (!sub) {
+        return;
+    }
+    // The room the form's controls need now (the nested layouts keep their sizes until told),
+    // and the frame around it.
+    for (QLayout* nested : findChildren<QLayout*>()) {
+        nested->invalidate();
+    }
+    const QSize frame = sub->size() - size();
+    const QSize size = sub->size().expandedTo(minimumSizeHint() + frame);
+    if (size == sub->size()) {
+        return;
+    }
+    if (border_ == Border::Fixed || border_ == Border::FixedNoControl) {
+        sub->setFixedSize(size);
+    } else {
+        sub->resize(size);
     }
 }
 

@@ -46,6 +46,9 @@ class FormWindow : public QWidget {
     void hideForm();
     // Closes the child window; the form's close handling runs.
     void closeForm();
+    // Grows the child window where the text it shows now needs more room with the installed fonts
+    // than the form's size gives; it never shrinks.
+    void growToFit();
 
   protected:
     Tournament& t();

@@ -1,6 +1,7 @@
 // The desktop program: the installation's settings, the Qt Host, the main window.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "model/tournament.h"
 #include "platform/instance_lock.h"
@@ -11,6 +12,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelorin Swiss-Draw"));
+    // The installed desktop entry and icon; in the build tree there are none.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelorin-swissdraw"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pelorin-swissdraw")));
     const swissdraw::Settings settings = swissdraw::loadSettings(swissdraw::executableDirectory());
     swissdraw::ui::QtHost host(settings);
     swissdraw::Tournament tournament;

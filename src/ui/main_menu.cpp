@@ -8,45 +8,10 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "core/manual.h"
 #include "ui/main_window.h"
 
 namespace swissdraw::ui {
-namespace {
-
-// The ReadMe menu: the manual's chapters, with separators ("-").
-constexpr const char* kReadMeEntries[] = {
-    "Introduction",
-    "Tournament Organisation",
-    "-",
-    "Swiss Algorithms",
-    "Match Points",
-    "Breaking Ties",
-    "-",
-    "Create Tournament",
-    "Tournament Setup",
-    "-",
-    "Entry of Players (Keyboard)",
-    "Entry of Players (Diskette)",
-    "Change/Delete Players",
-    "-",
-    "Entry of Match Results",
-    "-",
-    "Playoff Single-Elimination",
-    "-",
-    "Sanctioned Output",
-    "Ranking System Output",
-    "-",
-    "Double Total Standings",
-    "-",
-    "Queries",
-    "-",
-    "Printing",
-    "-",
-    "Program Design",
-};
-
-}  // namespace
-
 QAction* MainWindow::addCommand(QMenu* menu, const char* caption, const char* name) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
@@ -60,7 +25,11 @@ void MainWindow::setCommand(const QString& objectName, std::function<void()> han
     QAction* action = command(objectName);
     implemented_[action] = true;
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    // Whatever the command changed, the status panel follows.
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        handler();
+        followStatus();
+    });
 }
 
 void MainWindow::buildMenus() {
@@ -139,11 +108,12 @@ void MainWindow::buildMenus() {
     QMenu* readMe = bar->addMenu(QStringLiteral("Read&Me"));
     readMe->setObjectName(QStringLiteral("readMeMenu"));
     int index = 0;
-    for (const char* entry : kReadMeEntries) {
-        if (QString::fromLatin1(entry) == QLatin1String("-")) {
+    for (const ReadMeEntry& entry : readMeMenu()) {
+        if (QString::fromLatin1(entry.caption) == QLatin1String("-")) {
             readMe->addSeparator();
         } else {
-            addCommand(readMe, entry, QStringLiteral("readMe%1").arg(index).toLatin1().constData());
+            addCommand(readMe, entry.caption,
+                       QStringLiteral("readMe%1").arg(index).toLatin1().constData());
         }
         ++index;
     }

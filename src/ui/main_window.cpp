@@ -29,6 +29,8 @@ MainWindow::MainWindow(Tournament& tournament, Host& host)
     buildMenus();
     addWindowCommands(*this);
     startUp(tournament_);
+    // The first activation's caption, there from the start whichever child window is active then.
+    showClock(3, 10);
 }
 
 MainWindow::~MainWindow() {
@@ -108,9 +110,11 @@ void MainWindow::closeForm(const QString& formName) {
 }
 
 void MainWindow::closeAllForms() {
+    closingAll_ = true;
     for (FormWindow* f : forms()) {
         f->closeForm();
     }
+    closingAll_ = false;
 }
 
 void MainWindow::showStatus() {
@@ -124,6 +128,18 @@ void MainWindow::showStatus() {
     }
     status->showLines(statusLines(tournament_));
     host_.processEvents();
+}
+
+void MainWindow::followStatus() {
+    if (auto* status = form<StatusWindow>(); status && tournament_.tournamentLoaded) {
+        status->showLines(statusLines(tournament_));
+    }
+}
+
+void MainWindow::formLeft() {
+    if (!closingAll_ && !leaving_ && tournament_.tournamentLoaded) {
+        showStatus();
+    }
 }
 
 void MainWindow::hideStatus() {

@@ -53,6 +53,11 @@ class MainWindow : public QMainWindow {
     // ShowStatus: the status panel opened or refreshed.
     void showStatus();
     void hideStatus();
+    // The status panel's lines brought up to date, wherever it is loaded (shown or hidden).
+    void followStatus();
+    // A form that hid the status panel has closed: the panel comes back, unless every window is
+    // being closed.
+    void formLeft();
     // The selection window shown (opened if needed) and refilled.
     void showSelection();
     void hideSelection();
@@ -81,6 +86,10 @@ class MainWindow : public QMainWindow {
     // Closes the match program views, which would show an old pairing or seating.
     void closeMatchProgramViews();
 
+  signals:
+    // A round is being drawn anew: the windows that re-pair or re-seat the old one close.
+    void matchProgramReplaced();
+
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +113,7 @@ class MainWindow : public QMainWindow {
     std::map<QAction*, bool> implemented_;
     QPointer<QMdiSubWindow> lastActive_;
     bool leaving_ = false;
+    bool closingAll_ = false;
 };
 
 }  // namespace swissdraw::ui

@@ -38,7 +38,7 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow& main)
         list->setFont(fixedFont(9.75));
     }
     for (QLineEdit* box : {firstBox_, secondBox_}) {
-        box->setMaxLength(3);
+        box->setMaxLength(kPairingBoxLength);
         box->setFixedWidth(40);
     }
     for (QLabel* points : {firstPoints_, secondPoints_}) {
@@ -77,6 +77,8 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow& main)
             &OrderedPairingWindow::showCurrentOpponent);
     connect(pairButton_, &QPushButton::clicked, this, &OrderedPairingWindow::pair);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
+    // The round it changes is drawn anew.
+    connect(&main, &MainWindow::matchProgramReplaced, this, &FormWindow::closeForm);
     fillLists(pairingLists(t()), 0, 0);
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -33,6 +35,17 @@ QMessageBox::Icon boxIcon(Icon icon) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The frame cuts a caption wider than its box, and a box without text is only as wide as its
+// button: the box is made wide enough for its title and the frame's buttons beside it.
+void makeRoomForTitle(QMessageBox& box) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 // A dialog shown under the hourglass still takes the normal pointer.
@@ -81,6 +94,7 @@ Answer QtHost::message(const Message& m) {
             box.setDefaultButton(QMessageBox::Yes);
             break;
     }
+    makeRoomForTitle(box);
     const int pressed = [&] {
         NormalPointer pointer;
         return box.exec();

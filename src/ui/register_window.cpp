@@ -188,7 +188,7 @@ RegisterWindow::RegisterWindow(MainWindow& main)
     }
     connect(autoSave_, &QCheckBox::clicked, this, [this](bool on) {
         session_.autoSave = on;
-        nameBox_->setFocus();
+        focusBox(clickedFocus(session_, t(), RegisterBox::None));
     });
     connect(numberBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
         readBoxes();
@@ -222,25 +222,18 @@ RegisterWindow::RegisterWindow(MainWindow& main)
             after(doubleClickPlayer(session_, t(), host(), playerList_->currentRow() + 1));
         }
     });
-    // Clicks that only send the focus to the name box.
-    onClick(numberBox_, [this] {
-        if (session_.mode == RegisterMode::Enrol) {
-            nameBox_->setFocus();
-        }
-    });
-    onClick(ratingBox_, [this] {
-        if (session_.mode != RegisterMode::Enrol) {
-            nameBox_->setFocus();
-        }
-    });
-    onClick(leftCount_, [this] { nameBox_->setFocus(); });
-    onClick(sanctionBox_, [this] {
-        const bool changing = session_.mode == RegisterMode::Change && t().setup.sanctioned &&
-                              playerNumberFrom(t(), toTyped(numberBox_->text())) > 0;
-        if (!changing) {
-            nameBox_->setFocus();
-        }
-    });
+    // Clicks on boxes the mode does not use send the focus to the name box.
+    const std::pair<QWidget*, RegisterBox> clickable[] = {
+        {numberBox_, RegisterBox::PlayerNumber},
+        {ratingBox_, RegisterBox::Rating},
+        {sanctionBox_, RegisterBox::SanctionNumber},
+        {leftCount_, RegisterBox::None}};
+    for (const auto& [widget, box] : clickable) {
+        onClick(widget, [this, clicked = box] {
+            readBoxes();
+            focusBox(clickedFocus(session_, t(), clicked));
+        });
+    }
 }
 
 void RegisterWindow::activated() {
@@ -248,6 +241,7 @@ void RegisterWindow::activated() {
     if (!openRegister(session_, t(), host())) {
         closing_ = true;  // refused before anything was opened: nothing to save
         closeForm();
+        main().formLeft();
         return;
     }
     showSession();
@@ -332,7 +326,11 @@ void RegisterWindow::showSession() {
     maxCount_->setText(QString::number(s.counters.max));
     leftCount_->setText(QString::number(s.counters.left));
     warning_->setVisible(s.counters.overbooked);
-    switch (s.focus) {
+    focusBox(s.focus);
+}
+
+void RegisterWindow::focusBox(RegisterBox box) {
+    switch (box) {
         case RegisterBox::PlayerNumber:
             numberBox_->setFocus();
             break;
@@ -370,6 +368,7 @@ void RegisterWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         closing_ = true;
+        main().formLeft();
     }
     event->accept();
 }

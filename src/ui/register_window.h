@@ -28,6 +28,7 @@ class RegisterWindow : public FormWindow {
   private:
     // Shows the session in the controls, with the focus where it says.
     void showSession();
+    void focusBox(RegisterBox box);
     void showList(QListWidget* list, const std::vector<std::string>& lines, int selectedLine);
     void readBoxes();
     void after(const RegisterResult& result);

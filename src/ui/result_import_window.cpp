@@ -88,6 +88,7 @@ void ResultImportWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         closed_ = true;
+        main().formLeft();
     }
     event->accept();
 }

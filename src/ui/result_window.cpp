@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,16 @@ void setTextKeepingCursor(QLineEdit* box, const std::string& ansi) {
     const QString text = fromAnsi(ansi);
     if (box->text() != text) {
         box->setText(text);
+    }
+}
+
+// A box the focus enters has its text selected, so the first keystroke replaces what it held. A
+// click places the cursor after the focus has arrived: the selection is made again once it is done.
+void selectOnEntry(QLineEdit* box, Qt::FocusReason reason) {
+    box->selectAll();
+    if (reason == Qt::MouseFocusReason) {
+        QMetaObject::invokeMethod(
+            box, [box] { box->selectAll(); }, Qt::QueuedConnection);
     }
 }
 
@@ -76,13 +87,14 @@ ResultWindow::ResultWindow(MainWindow& main, ResultEntrySession session)
     info_->setFrameShape(QFrame::Panel);
     info_->setFrameShadow(QFrame::Sunken);
     setForeground(previousRound_, Qt::red);
-    roundBox_->setMaxLength(2);
-    tableBox_->setMaxLength(3);
-    drawsBox_->setMaxLength(1);
+    roundBox_->setMaxLength(kRoundBoxLength);
+    tableBox_->setMaxLength(kTableBoxLength);
+    drawsBox_->setMaxLength(kDrawsBoxLength);
     for (QLineEdit* box : {roundBox_, tableBox_, firstBox_, secondBox_, drawsBox_}) {
         box->setFixedWidth(36);
         box->installEventFilter(this);
     }
+    enterButton_->installEventFilter(this);
     displayBox(roundDisplay_);
     for (QLabel* name : {nameOne_, nameTwo_}) {
         displayBox(name)->setMinimumWidth(170);
@@ -257,6 +269,10 @@ void ResultWindow::apply(const EntryReply& reply) {
     }
     showSession();
     moveFocus(reply.focus);
+    // A refused value stays selected, so the next keystroke replaces it.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && reply.beeped) {
+        box->selectAll();
+    }
 }
 
 void ResultWindow::moveFocus(EntryFocus focus) {
@@ -285,10 +301,18 @@ void ResultWindow::moveFocus(EntryFocus focus) {
 }
 
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && !showing_) {
+    if (event->type() == QEvent::KeyPress) {
+        return keyPressed(watched, static_cast<QKeyEvent*>(event)) ||
+               FormWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (box) {
+            selectOnEntry(box, reason);
+        }
         // Focus coming back from a message box or another window is no entry into the box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (!showing_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (watched == firstBox_ || watched == secondBox_) {
                 const EntryReply reply = enterResultBox(session_);
                 if (reply.focus != EntryFocus::Unchanged) {
@@ -302,6 +326,40 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return FormWindow::eventFilter(watched, event);
+}
+
+bool ResultWindow::keyPressed(QObject* watched, QKeyEvent* key) {
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (watched == tableBox_ && tab) {
+        const EntryReply reply = leaveTableBox(t(), session_);
+        if (reply.focus != EntryFocus::Unchanged) {
+            apply(reply);
+            // Kept, the text is selected: the next keystroke types the table anew.
+            if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) {
+                box->selectAll();
+            }
+            return true;
+        }
+        return false;
+    }
+    // A character that has no room is refused audibly, never dropped without a sound.
+    const bool character = !key->text().isEmpty() && key->text().at(0).isPrint();
+    if (!character) {
+        return false;
+    }
+    if (watched == enterButton_) {
+        if (key->text().at(0).isDigit()) {
+            host().beep();
+            return true;
+        }
+        return false;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && !box->hasSelectedText() && box->text().size() >= box->maxLength()) {
+        host().beep();
+        return true;
+    }
+    return false;
 }
 
 void ResultWindow::resizeEvent(QResizeEvent* event) {
@@ -318,9 +376,12 @@ void ResultWindow::saveAndExit() {
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
     // Closing by any other way keeps the round bookkeeping up to date too.
-    if (session_.open && !swissdraw::saveAndExit(t(), host(), session_).saved) {
-        event->ignore();  // the message has been shown; what was typed stays
-        return;
+    if (session_.open) {
+        if (!swissdraw::saveAndExit(t(), host(), session_).saved) {
+            event->ignore();  // the message has been shown; what was typed stays
+            return;
+        }
+        main().formLeft();
     }
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "ui/form_window.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +34,9 @@ class ResultWindow : public FormWindow {
     void showSession();
     void showScoring();
     void moveFocus(EntryFocus focus);
+    // Tab out of the table box and characters a box or the Enter button has no room for; true
+    // when the key is taken.
+    bool keyPressed(QObject* watched, QKeyEvent* key);
     void saveAndExit();
 
     ResultEntrySession session_;

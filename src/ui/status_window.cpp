@@ -37,6 +37,7 @@ void StatusWindow::showLines(const std::vector<std::string>& lines) {
     }
     picture_->setText(text.join('\n'));
     picture_->show();
+    growToFit();
 }
 
 }  // namespace swissdraw::ui

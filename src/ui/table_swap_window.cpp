@@ -28,8 +28,8 @@ TableSwapWindow::TableSwapWindow(MainWindow& main)
       exitButton_(named(new QPushButton(QStringLiteral("E&xit")), "Command2")) {
     setFormSize(6630, 5985);
     list_->setFont(fixedFont(9.75));
-    first_->setMaxLength(3);
-    second_->setMaxLength(3);
+    first_->setMaxLength(kSwapBoxLength);
+    second_->setMaxLength(kSwapBoxLength);
     first_->setFixedWidth(40);
     second_->setFixedWidth(40);
 
@@ -49,6 +49,8 @@ TableSwapWindow::TableSwapWindow(MainWindow& main)
             [this](QListWidgetItem* item) { pick(list_->row(item)); });
     connect(swapButton_, &QPushButton::clicked, this, &TableSwapWindow::swap);
     connect(exitButton_, &QPushButton::clicked, this, &FormWindow::closeForm);
+    // The round it changes is drawn anew.
+    connect(&main, &MainWindow::matchProgramReplaced, this, &FormWindow::closeForm);
     fillList();
 }
 

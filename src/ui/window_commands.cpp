@@ -15,9 +15,15 @@ void addWindowCommands(MainWindow& main) {
     addOrderedPairingCommands(main);
     addTableSwapCommands(main);
     addStandingsCommands(main);
+    addTiebreakerCommands(main);
+    addQueriesCommands(main);
+    addReadMeCommands(main);
+    addDisketteCopyCommands(main);
     addStandingsPrintCommand(main);
     addPlayerListCommands(main);
     addMatchProgramCommands(main);
+    addPlayoffCommands(main);
+    addDoubleStandingsCommands(main);
 }
 
 }  // namespace swissdraw::ui

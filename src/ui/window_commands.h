@@ -17,8 +17,14 @@ void addDrawCommands(MainWindow& main);
 void addOrderedPairingCommands(MainWindow& main);
 void addTableSwapCommands(MainWindow& main);
 void addStandingsCommands(MainWindow& main);
+void addTiebreakerCommands(MainWindow& main);
+void addQueriesCommands(MainWindow& main);
+void addReadMeCommands(MainWindow& main);
+void addDisketteCopyCommands(MainWindow& main);
 void addStandingsPrintCommand(MainWindow& main);
 void addPlayerListCommands(MainWindow& main);
 void addMatchProgramCommands(MainWindow& main);
+void addPlayoffCommands(MainWindow& main);
+void addDoubleStandingsCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

@@ -84,6 +84,11 @@ TEST(DrawCommand, OptionsTheWindowDoesNotOfferAreRefused) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "Y143kamp.dat"));
     EXPECT_EQ(runCli({"--data", data, "draw", "Y143", "--tables"}).status, 2);
+    // Forced random pairing clears random tables: both at once is no command the window gives.
+    const CliRun both =
+        runCli({"--data", data, "draw", "Y143", "--random-tables", "--forced-random"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(contains(both.err, "ticking forced random pairing clears random tables"));
     EXPECT_EQ(runCli({"--data", data, "draw"}).status, 2);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "cli/cli_run.h"
 #include "support/scripted_host.h"
@@ -207,6 +208,20 @@ TEST_F(RegistrationScript, ScoringSystemsAndTheirSetup) {
     EXPECT_EQ(line(plain + "fast.dat", 1), "\"Points Open 2\"");
     EXPECT_EQ(line(plain + "fast.dat", 3), "8") << "30 rounds becomes MaxRounds";
     EXPECT_EQ(run({"setup", plain, "--uk-scoring", "yes", "--point-conversion", "no"}).status, 2);
+
+    // A value longer than its field is refused with the field's width, and nothing is written.
+    const std::string before = file(pc + "fast.dat");
+    for (const auto& [option, value, width] :
+         {std::tuple{"--duel-drawn", "10", "(1 character)"},
+          std::tuple{"--rounds", "100", "(2 characters)"},
+          std::tuple{"--name", "Conversion Cup Winter Open", "(20 characters)"}}) {
+        const std::string why = refused({"setup", pc, option, value});
+        EXPECT_NE(why.find(std::string("refused: ") + value + " does not fit the field of " +
+                           option + " " + width),
+                  std::string::npos)
+            << why;
+    }
+    EXPECT_EQ(file(pc + "fast.dat"), before);
 }
 
 TEST_F(RegistrationScript, LateScoringChangeAndTheTournamentEndingNow) {

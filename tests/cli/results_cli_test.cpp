@@ -200,11 +200,18 @@ TEST_F(ResultsCli, PairAndSwap) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "These players met each other in round 2\n");
     EXPECT_EQ(run({"pair", "Y143", "0", "13"}).status, 1);
+    // A number the box cannot hold is refused before the tournament is read: "0009" is no 9.
+    r = run({"pair", "Y143", "0009", "13"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "refused: 0009 does not fit the first player box (3 characters)\n");
+    EXPECT_TRUE(r.out.empty());
 
     r = run({"swap", "Y143", "1", "5"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Swap of tables saved\n");
     EXPECT_EQ(program(3)[1], "1\t9\tP9\t   \tP11\t11");
+    EXPECT_EQ(run({"swap", "Y143", "1", "0005"}).err,
+              "refused: 0005 does not fit the second table box (3 characters)\n");
     for (const char* bad : {"0", "9", "x"}) {
         EXPECT_EQ(run({"swap", "Y143", "1", bad}).status, 1) << bad;
     }

@@ -399,5 +399,23 @@ TEST_F(DrawSession, TooFewPlayersWithMatchWinPairingLeavesNormalStandings) {
     }
 }
 
+TEST(DrawChoices, ForcedRandomClearsRandomTables) {
+    DrawChoices choices{true, true, false};
+    clickForcedRandom(choices, true);
+    EXPECT_TRUE(choices.forcedRandom && !choices.randomTables && choices.matchWin);
+    choices.randomTables = true;  // ticked again afterwards: both stand
+    clickForcedRandom(choices, false);
+    EXPECT_FALSE(choices.forcedRandom || choices.randomTables);
+
+    // Ticked from top to bottom at once, random tables cannot stay beside forced random.
+    EXPECT_FALSE(tickedTopToBottom(false, true, true));
+    const auto forced = tickedTopToBottom(false, false, true);
+    ASSERT_TRUE(forced);
+    EXPECT_TRUE(forced->forcedRandom && !forced->randomTables);
+    const auto tables = tickedTopToBottom(true, true, false);
+    ASSERT_TRUE(tables);
+    EXPECT_TRUE(tables->matchWin && tables->randomTables && !tables->forcedRandom);
+}
+
 }  // namespace
 }  // namespace swissdraw

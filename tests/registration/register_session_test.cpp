@@ -44,6 +44,33 @@ TEST_F(RegisterWindow, OpensInEnrolModeAndEntersPlayers) {
     EXPECT_EQ(s.boxes.name, "");
 }
 
+TEST_F(RegisterWindow, AClickOnABoxTheModeDoesNotUseSendsTheFocusToTheName) {
+    enrol("Ann Lee");
+    RegisterSession s;
+    ASSERT_TRUE(openRegister(s, t, host));
+    using B = RegisterBox;
+    const auto focusAfterClicks = [&] {
+        std::vector<B> focus;
+        for (B clicked : {B::PlayerNumber, B::Name, B::SanctionNumber, B::Rating, B::None}) {
+            focus.push_back(clickedFocus(s, t, clicked));
+        }
+        return focus;
+    };
+    EXPECT_EQ(focusAfterClicks(), (std::vector<B>{B::Name, B::Name, B::Name, B::Rating, B::Name}));
+    chooseMode(s, t, host, RegisterMode::Change);
+    typePlayerNumber(s, t, "1");
+    EXPECT_EQ(focusAfterClicks(),
+              (std::vector<B>{B::PlayerNumber, B::Name, B::Name, B::Name, B::Name}));
+    // A sanctioned tournament's player being changed takes a new sanction number.
+    t.setup.sanctioned = true;
+    EXPECT_EQ(clickedFocus(s, t, B::SanctionNumber), B::SanctionNumber);
+    typePlayerNumber(s, t, "7");
+    EXPECT_EQ(clickedFocus(s, t, B::SanctionNumber), B::Name);
+    chooseMode(s, t, host, RegisterMode::Delete);
+    typePlayerNumber(s, t, "1");
+    EXPECT_EQ(clickedFocus(s, t, B::SanctionNumber), B::Name);
+}
+
 TEST_F(RegisterWindow, DoubleClicksAndRightClicks) {
     enrol("Ann Lee");
     enrol("Bo Ek");

@@ -425,6 +425,37 @@ TEST_F(ResultEntry, ResultBoxesWaitForATableNumber) {
     EXPECT_TRUE(session.roundText.empty());
 }
 
+TEST_F(ResultEntry, ANewTableEmptiesTheResultBoxesAndTabStaysOnATableNotInUse) {
+    start(Scoring::ValidatedPoints);
+    // Enter refuses table 5 (free this round); the digits typed after it stay in their boxes...
+    EXPECT_EQ(enter("5", "3", "2").focus, EntryFocus::FirstBox);  // 3-2: the sign first
+    typeFirst(t, host, session, "3");
+    typeSecond(t, host, session, "0");
+    EXPECT_EQ(enterResult(t, host, session).focus, EntryFocus::TableBox);
+    EXPECT_EQ(session.secondText, "0");
+    // ...until the table box changes: then none of them is taken for the new table.
+    typeTable(t, session, "2");
+    EXPECT_TRUE(session.firstText.empty() && session.secondText.empty() && !session.warning);
+    EXPECT_EQ(session.nameOne, "P3");
+
+    // Tab leaves the table box only for a table in use (or an empty box).
+    for (const auto& [text, focus] :
+         {std::pair{"2", EntryFocus::Unchanged}, std::pair{"", EntryFocus::Unchanged},
+          std::pair{"5", EntryFocus::TableBox}, std::pair{"9", EntryFocus::TableBox},
+          std::pair{"x", EntryFocus::TableBox}}) {
+        typeTable(t, session, text);
+        EXPECT_EQ(leaveTableBox(t, session).focus, focus) << text;
+    }
+    // In previous-round mode the round box comes first.
+    t.roundsCompleted = 1;
+    test::drawInOrder(t, 2);
+    choosePreviousRound(t, session);
+    typeTable(t, session, "2");
+    EXPECT_EQ(leaveTableBox(t, session).focus, EntryFocus::RoundBox);
+    typeRound(t, host, session, "1");
+    EXPECT_EQ(leaveTableBox(t, session).focus, EntryFocus::Unchanged);
+}
+
 TEST_F(ResultEntry, ADoubleClickedLineFillsTheTableBox) {
     start(Scoring::ValidatedPoints);
     test::setResult(t, 1, 3, 0, 0, 0, 0);

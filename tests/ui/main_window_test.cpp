@@ -181,8 +181,7 @@ class MainWindowTest : public QObject {
         };
         QCOMPARE(tree, expected);
         // Commands whose windows come later are there and disabled.
-        for (const char* later : {"viewTiebreakers", "printCertificate", "performPlayoffPairing",
-                                  "fileCopyToDiskette", "readMe0", "aboutLicense"}) {
+        for (const char* later : {"printCertificate", "viewSummary"}) {
             QVERIFY2(!desk.window->command(later)->isEnabled(), later);
         }
         QVERIFY(desk.window->command("fileExit")->isEnabled());

@@ -71,6 +71,24 @@ class QtHostTest : public QObject {
         QCOMPARE(host.ask({"x"}, Buttons::OkCancel, Icon::Critical, "t"), Answer::Ok);
     }
 
+    void anEmptyBoxIsWideEnoughForItsTitle() {
+        ui::QtHost host = makeHost();
+        QString title;
+        int width = 0;
+        int titleWidth = 0;
+        whenShown([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            title = box->windowTitle();
+            width = box->width();
+            titleWidth =
+                QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+            box->button(QMessageBox::Ok)->click();
+        });
+        host.plain({});  // the box after a draw
+        QCOMPARE(title, QStringLiteral("zrb 2.28"));
+        QVERIFY2(width > 2 * titleWidth, qPrintable(QString("%1 / %2").arg(width).arg(titleWidth)));
+    }
+
     void inputBoxesReturnTheTypedTextOrNothing() {
         ui::QtHost host = makeHost();
         QString label, shownDefault;

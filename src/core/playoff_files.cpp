@@ -1,0 +1,71 @@
+#include "core/playoff_files.h"
+
+#include "core/file_reporting.h"
+#include "model/text.h"
+
+namespace swissdraw {
+
+bool playoffFileExists(const Tournament& t, Host& host) {
+    return loadTournamentFile(host, t.files.playoff).status == ReadStatus::Ok;
+}
+
+PlayoffFile readPlayoffFile(const Tournament& t, Host& host) {
+    PlayoffFile result;
+    const FileContents file = loadTournamentFile(host, t.files.playoff);
+    if (file.status == ReadStatus::NotFound) {
+        return result;
+    }
+    result.status = PlayoffRead::Damaged;
+    if (file.status == ReadStatus::Failed) {
+        result.problem = t.files.playoff + ": " + file.reason;
+        return result;
+    }
+    std::string error;
+    if (!parsePlayoffFile(file.bytes, t.playerCount(), result.bracket, error)) {
+        result.problem = t.files.playoff + ": " + error;
+        return result;
+    }
+    result.status = PlayoffRead::Ok;
+    return result;
+}
+
+namespace {
+
+FileToWrite playoffWrite(const Tournament& t, Host& host, const PlayoffBracket& b) {
+    const std::string& name = t.files.playoff;
+    return {name.empty() ? name : storedFileName(host, name), formatPlayoffFile(b)};
+}
+
+FileToWrite seedingWrite(Host& host, const SeedingFile& f) {
+    return {storedFileName(host, kSeedingFileName), formatSeedingFile(f)};
+}
+
+bool save(const Tournament& t, Host& host, const std::vector<FileToWrite>& files) {
+    return saveTournamentFiles(host, upper(t.tournamentCode), files).ok;
+}
+
+}  // namespace
+
+bool writePlayoffFile(const Tournament& t, Host& host, const PlayoffBracket& b) {
+    return save(t, host, {playoffWrite(t, host, b)});
+}
+
+bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const PlayoffBracket& b) {
+    return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)});
+}
+
+std::optional<SeedingFile> readSeedingFile(Host& host) {
+    const FileContents file = loadTournamentFile(host, kSeedingFileName);
+    SeedingFile f;
+    std::string error;
+    if (file.status != ReadStatus::Ok || !parseSeedingFile(file.bytes, f, error)) {
+        return std::nullopt;
+    }
+    return f;
+}
+
+bool writeSeedingFile(Host& host, const SeedingFile& f) {
+    return saveTournamentFiles(host, "zrbsepo", {seedingWrite(host, f)}).ok;
+}
+
+}  // namespace swissdraw
