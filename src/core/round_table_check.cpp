@@ -183,7 +183,12 @@ class RoundChecker {
 std::vector<std::string> impossibleRoundTables(const Tournament& t) {
     std::vector<std::string> faults;
     const int stored = static_cast<int>(std::min(t.matchProgram.size(), t.schedule.size())) - 1;
-    const int rounds = std::min(t.currentRound, stored);
+    int rounds = std::min(t.currentRound, stored);
+    // The next save recounts the rounds from the match program: a drawn round it would count is
+    // checked too, whatever the round file says.
+    while (rounds < std::min(t.setup.rounds, stored) && roundDrawn(t, rounds + 1)) {
+        ++rounds;
+    }
     for (int round = 1; round <= rounds; ++round) {
         RoundChecker(t, round).check(faults);
     }

@@ -13,8 +13,9 @@
 
 namespace swissdraw {
 
-// One line per fault in the drawn rounds, naming the file, the round and the players; empty when
-// every drawn round is possible.
+// One line per fault in the drawn rounds (those the round file counts and those the next recount
+// of the match program would count), naming the file, the round and the players; empty when every
+// drawn round is possible.
 std::vector<std::string> impossibleRoundTables(const Tournament& t);
 
 // At start-up, after the tables are read: a loaded tournament with faults is refused with a fatal

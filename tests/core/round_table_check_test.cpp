@@ -130,11 +130,26 @@ TEST_F(ImpossibleRoundTables, ManyFaultsAreCountedBeyondTheFirstEight) {
     EXPECT_NE(message.find(" / and 10 more / "), std::string::npos) << message;
 }
 
+// Found by fuzzing: a round file counting fewer rounds than the match program holds let an
+// impossible round through the start; the save's recount then counted it, and the tournament no
+// longer started.
+TEST_F(ImpossibleRoundTables, ADrawnRoundTheRoundFileDoesNotCountIsCheckedToo) {
+    Tournament t = started();
+    const TableEntry one = t.table(2, 1);
+    t.table(2, 2).playerOne = one.playerOne;
+    ASSERT_TRUE(saveFile(t, host, TournamentFile::MatchProgram));
+    test::writeFileBytes(dir / "Y143rund.dat", test::crlf({"1", "1", "\"32\"", "\"    \"", "0"}));
+    const std::string message = refusedStart();
+    EXPECT_NE(message.find("Y143kamp.dat, round 2: player " + std::to_string(one.playerOne)),
+              std::string::npos)
+        << message;
+}
+
 TEST_F(ImpossibleRoundTables, RoundsNotYetDrawnAndSoundTablesPass) {
     Tournament t = started();
     EXPECT_TRUE(impossibleRoundTables(t).empty());
-    // Round 3 is not drawn: whatever it holds is not looked at.
-    t.table(3, 1) = {1, 4, 4, 0, 0, 0};
+    // Round 3 is not drawn (its table 1 is free): whatever else it holds is not looked at.
+    t.table(3, 2) = {2, 4, 4, 0, 0, 0};
     EXPECT_TRUE(impossibleRoundTables(t).empty());
     // A 0-0 and the most points a match gives are possible.
     t.table(1, 1).playerOneResult = t.table(1, 1).playerTwoResult = kZeroZeroMarker;
