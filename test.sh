@@ -10,7 +10,7 @@ if [ "${CI:-}" = "true" ]; then args+=(-DSWISSDRAW_WERROR=ON); fi
 if [ "${SANITIZE:-}" = "1" ]; then
   build="$root/build-asan"
   args+=(-DSWISSDRAW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
-  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 "$root/scripts/configure.sh" "$build" "${args[@]}"
 cmake --build "$build"

@@ -153,7 +153,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         host.plain({kAlreadyRunning});
         return kRefused;
     }
-    Invocation inv{host, std::move(rest), command->usage};
+    Invocation inv{host, std::move(rest), command->usage, &lock};
     try {
         return command->run(inv);
     } catch (const std::filesystem::filesystem_error& e) {

@@ -96,6 +96,17 @@ std::string CliHost::formatNow(const char* format) {
     return utf8ToAnsi(std::string(buffer, n));
 }
 
+std::int64_t CliHost::nowSeconds() const {
+    if (!options_.now) {
+        return static_cast<std::int64_t>(std::time(nullptr));
+    }
+    std::tm tm{};
+    std::istringstream in(*options_.now);
+    in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
 std::string CliHost::organiserName() {
     return utf8ToAnsi(options_.organiser);
 }

@@ -55,12 +55,15 @@ class CliHost : public Host {
     const std::vector<Pages>& printed() const { return printed_; }
 
     bool ended() const { return ended_; }
+    // The clock as seconds since the epoch: --now (local time) or the system time.
+    std::int64_t nowSeconds() const;
     // Prints text (Windows-1252) as UTF-8, one line.
     void print(const std::string& ansiLine);
     // Writes UTF-8 text as it stands.
     void printText(const std::string& utf8Text) { out_ << utf8Text; }
     // Writes the command line's own error text (UTF-8) to the error stream.
     void printError(const std::string& utf8Text) { err_ << utf8Text << '\n'; }
+    void flush() { out_.flush(); }
 
   private:
     std::string formatNow(const char* format);

@@ -5,6 +5,7 @@
 
 #include "core/lifecycle.h"
 #include "model/text.h"
+#include "publish/site_folder.h"
 
 namespace swissdraw::cli {
 
@@ -102,7 +103,7 @@ std::optional<std::string> firstOverflow(
 }
 
 int withTournament(CliHost& host, const std::string& code,
-                   const std::function<int(Tournament&)>& body) {
+                   const std::function<int(Tournament&)>& body, bool republish) {
     Tournament t;
     startUp(t);
     const std::string wanted = upper(utf8ToAnsi(code));
@@ -127,6 +128,8 @@ int withTournament(CliHost& host, const std::string& code,
     t.changed.release();
     if (!host.ended()) {
         if (!saveTournament(t, host)) {
+            status = kRefused;
+        } else if (republish && !republishAfterSave(t, host)) {
             status = kRefused;
         }
     }

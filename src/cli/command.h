@@ -17,6 +17,7 @@
 
 #include "cli/cli_host.h"
 #include "model/tournament.h"
+#include "platform/instance_lock.h"
 
 namespace swissdraw::cli {
 
@@ -28,6 +29,7 @@ struct Invocation {
     CliHost& host;
     std::vector<std::string> args;  // after the command's name, UTF-8 as typed
     std::string usage;              // the command's usage line
+    InstanceLock* lock = nullptr;   // the data directory's lock, held while the command runs
 };
 
 struct Command {
@@ -68,6 +70,7 @@ void addRegistrationCommands(Registry& registry);
 void addDeskCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
 void addPlayoffCommands(Registry& registry);
+void addPublishCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {
@@ -97,10 +100,11 @@ std::optional<int> parseInt(const std::string& text);
 int usageError(Invocation& inv, const std::string& why);
 
 // Selects and starts tournament `code` as a click in the selection list does, runs `body`, then
-// leaves it as "E&xit Tournament" with No does (saved). Returns body's status, or kRefused when the
-// tournament could not be started, a file could not be saved or the program had to stop.
+// leaves it as "E&xit Tournament" with No does (saved) and, with `republish`, publishes to the
+// folder set for the tournament's pages. Returns body's status, or kRefused when the tournament
+// could not be started, a file could not be saved or the program had to stop.
 int withTournament(CliHost& host, const std::string& code,
-                   const std::function<int(Tournament&)>& body);
+                   const std::function<int(Tournament&)>& body, bool republish = true);
 
 // Why a value cannot be typed into a box of `width` characters ("refused: 10 does not fit the draws
 // box (1 character)"), or nothing when it fits. `ansi` is the value as the box would hold it.

@@ -9,6 +9,7 @@
 #include "model/typed_number.h"
 #include "reports/match_program_print.h"
 #include "reports/match_program_view.h"
+#include "reports/match_slips.h"
 #include "reports/player_lists.h"
 #include "reports/standings_print.h"
 #ifdef SWISSDRAW_PDF
@@ -188,6 +189,9 @@ void addPrintCommands(Registry& registry) {
     registry.reports.push_back(plainReport("standings", printStandings));
     registry.reports.push_back(roundReport("program-by-table", printProgramByTable));
     registry.reports.push_back(roundReport("program-by-player", printProgramByPlayer));
+    registry.reports.push_back(roundReport(
+        "match-slips",
+        [](const Tournament& t, Host& host, int round) { printMatchSlips(t, host, round); }));
 }
 
 }  // namespace swissdraw::cli

@@ -11,6 +11,7 @@ Registry& buildRegistry(Registry& registry) {
     addDeskCommands(registry);
     addPrintCommands(registry);
     addPlayoffCommands(registry);
+    addPublishCommands(registry);
     return registry;
 }
 

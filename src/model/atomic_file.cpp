@@ -52,8 +52,9 @@ std::string recordName(const std::string& setName) {
     return std::string(kRecordPrefix) + setName;
 }
 
-// Writes all of `bytes` to a new file and syncs it; returns the error number, 0 when done.
-int writeAndSync(const fs::path& path, std::string_view bytes) {
+// Writes all of `bytes` to a new file and, with `sync`, syncs it; returns the error number, 0 when
+// done.
+int writeNewFile(const fs::path& path, std::string_view bytes, bool sync) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return errno;
@@ -70,13 +71,13 @@ int writeAndSync(const fs::path& path, std::string_view bytes) {
         }
         done += static_cast<size_t>(n);
     }
-    if (error == 0 && ::fsync(fd) != 0) {
+    if (sync && error == 0 && ::fsync(fd) != 0) {
         error = errno;
     }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
-    if (error == 0) {
+    if (sync && error == 0) {
         observe(WriteStep::Synced, path);
     }
     return error;
@@ -176,7 +177,7 @@ FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setNa
     };
     for (const auto& file : files) {
         const fs::path temp = dir / tempName(setName, token, file.name);
-        if (const int error = writeAndSync(temp, file.bytes)) {
+        if (const int error = writeNewFile(temp, file.bytes, true)) {
             if (error != EEXIST) {
                 removeQuietly(temp);
             }
@@ -194,7 +195,7 @@ FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setNa
     const bool recorded = files.size() > 1;
     if (recorded) {
         removeQuietly(record);
-        if (const int error = writeAndSync(record, recordText(token, files))) {
+        if (const int error = writeNewFile(record, recordText(token, files), true)) {
             removeQuietly(record);
             undo();
             return failure(files.front().name, error);
@@ -292,6 +293,21 @@ RecoveryReport recoverInterruptedWrites(const fs::path& dir) {
         removeQuietly(dir / name);
     }
     return report;
+}
+
+FileWriteResult replaceFileUnsynced(const fs::path& path, std::string_view bytes) {
+    const std::string name = path.filename().string();
+    const fs::path temp = path.parent_path() / (std::string(kTempPrefix) + name);
+    removeQuietly(temp);  // a leftover, or a link that must not be written through
+    int error = writeNewFile(temp, bytes, false);
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        removeQuietly(temp);
+        return failure(name, error);
+    }
+    return {};
 }
 
 }  // namespace swissdraw

@@ -38,6 +38,11 @@ FileWriteResult writeFilesTogether(const std::filesystem::path& dir, const std::
 // Replaces the one file `path` (of any directory) the same way.
 FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Replaces `path` by a file written whole beside it and renamed over it, without syncing: a reader
+// sees the old file or the new one, never half of one. For files rebuilt from others (the
+// published pages), which the next writing mends after a power cut.
+FileWriteResult replaceFileUnsynced(const std::filesystem::path& path, std::string_view bytes);
+
 struct RecoveryReport {
     std::vector<std::string> completed;  // set names whose save was completed
     std::vector<std::string> undone;     // set names whose save was undone

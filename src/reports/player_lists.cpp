@@ -46,7 +46,9 @@ std::string masterPrintRemark(const PlayerRecord& p) {
     return p.droppedOut() ? "  Drop-out round " + std::to_string(p.status) : "";
 }
 
+// The number heading is centred over numbers that stay left-aligned.
 const std::vector<bool> kListCentring = {true, false, true, true, false};
+const std::vector<bool> kListCellCentring = {false, false, true, true, false};
 
 }  // namespace
 
@@ -67,6 +69,7 @@ ListGrid masterListGrid(const Tournament& t) {
     grid.rowCount = t.playerCount() + 1;
     grid.columnWidths = {500, 2100, 500, 700, 800};
     grid.centred = kListCentring;
+    grid.cellsCentred = kListCellCentring;
     grid.rows.push_back({"No.", "Name", "Rating", "Sanct", "Remarks"});
     for (int p = 1; p <= t.playerCount(); ++p) {
         const PlayerRecord& player = t.player(p);
@@ -83,6 +86,7 @@ ListGrid byNameGrid(const Tournament& t) {
     grid.rowCount = static_cast<int>(listed.size()) + 1;
     grid.columnWidths = {500, 2100, 500, 1000, 1000};
     grid.centred = kListCentring;
+    grid.cellsCentred = kListCellCentring;
     grid.rows.push_back({"No.", "Name", "Rating", t.setup.numberSystemName, "Remarks"});
     for (const int p : listed) {
         const PlayerRecord& player = t.player(p);

@@ -60,7 +60,9 @@ void GridWindow::showGrid(const std::string& caption, const ListGrid& grid) {
     for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
         for (int c = 0; c < columns && c < static_cast<int>(grid.rows[r].size()); ++c) {
             auto* cell = new QTableWidgetItem(fromAnsi(grid.rows[r][c]));
-            const bool centred = c < static_cast<int>(grid.centred.size()) && grid.centred[c];
+            const std::vector<bool>& centring =
+                r > 0 && !grid.cellsCentred.empty() ? grid.cellsCentred : grid.centred;
+            const bool centred = c < static_cast<int>(centring.size()) && centring[c];
             cell->setTextAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
             if (r == 0) {
                 cell->setBackground(fixed);

@@ -13,7 +13,7 @@
 
 namespace swissdraw::ui {
 QAction* MainWindow::addCommand(QMenu* menu, const char* caption, const char* name) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     commands_[action->objectName()] = action;
     implemented_[action] = false;
@@ -40,6 +40,8 @@ void MainWindow::buildMenus() {
     addCommand(fileMenu_, "Tournament &Setup", "fileSetup");
     addCommand(fileMenu_, "&Create NewTournament", "fileCreate");
     addCommand(fileMenu_, "Copy Files to &Diskette", "fileCopyToDiskette");
+    addCommand(fileMenu_, "&Publish to Folder…", "filePublish");
+    addCommand(fileMenu_, "Ser&ve Pages on the Network", "fileServe");
     fileMenu_->addSeparator();
     addCommand(fileMenu_, "E&xit Tournament", "fileExit");
     setCommand(QStringLiteral("fileExit"), [this] { exitTournament(); });
@@ -75,6 +77,8 @@ void MainWindow::buildMenus() {
     addCommand(view, "Sanctioned Tournament &Report", "viewSanctionedReport");
     view->addSeparator();
     addCommand(view, "Tournament S&ummary", "viewSummary");
+    view->addSeparator();
+    addCommand(view, "&Projector", "viewProjector");
 
     QMenu* perform = bar->addMenu(QStringLiteral("Per&form"));
     perform->setObjectName(QStringLiteral("performMenu"));
@@ -94,6 +98,8 @@ void MainWindow::buildMenus() {
     print->addSeparator();
     addCommand(print, "Match Program by &Table", "printProgramByTable");
     addCommand(print, "Match Program by &Player", "printProgramByPlayer");
+    addCommand(print, "Match &Slips", "printMatchSlips");
+    addCommand(print, "&QR Code of the Pages", "printQrCode");
     print->addSeparator();
     addCommand(print, "Current &Standings", "printStandings");
     addCommand(print, "&Double Total Standings", "printDoubleStandings");

@@ -24,6 +24,7 @@ void addWindowCommands(MainWindow& main) {
     addMatchProgramCommands(main);
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
+    addVenueCommands(main);
 }
 
 }  // namespace swissdraw::ui

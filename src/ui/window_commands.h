@@ -26,5 +26,6 @@ void addPlayerListCommands(MainWindow& main);
 void addMatchProgramCommands(MainWindow& main);
 void addPlayoffCommands(MainWindow& main);
 void addDoubleStandingsCommands(MainWindow& main);
+void addVenueCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

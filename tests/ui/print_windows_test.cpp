@@ -51,6 +51,10 @@ class PrintWindowsTest : public QObject {
                  (QStringList{"2", QString::fromUtf8("Jörg Müller"), "0", "      ", " "}));
         QCOMPARE(grid->columnWidth(1), ui::twips(2100));
         QCOMPARE(grid->item(1, 2)->textAlignment() & Qt::AlignHCenter, int(Qt::AlignHCenter));
+        // The "No." heading is centred, the numbers under it are not.
+        QCOMPARE(grid->item(0, 0)->textAlignment() & Qt::AlignHCenter, int(Qt::AlignHCenter));
+        QCOMPARE(grid->item(1, 0)->textAlignment() & Qt::AlignHCenter, 0);
+        QCOMPARE(grid->item(1, 3)->textAlignment() & Qt::AlignHCenter, int(Qt::AlignHCenter));
 
         desk->menu("viewPlayersByName");
         int lists = 0;
