@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev
   imagemagick twm librsvg2-bin xdotool
   libcpp-httplib-dev libqrencode-dev chromium
+  clang libclang-rt-14-dev
 )
 
 missing=()
