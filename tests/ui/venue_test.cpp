@@ -69,6 +69,21 @@ class VenueTest : public QObject {
             5000);
     }
 
+    void aFolderThePagesCannotBeWrittenToIsNotRemembered() {
+        auto desk = started();
+        const auto site = desk->dir / "site";
+        std::filesystem::create_directories(site);
+        chooseFolderSoon(QString::fromStdString(site.string()));
+        desk->menu("filePublish");
+        const auto blocked = desk->dir / "blocked";
+        std::filesystem::create_directories(blocked / "index.html");  // no page can replace it
+        chooseFolderSoon(QString::fromStdString(blocked.string()));
+        desk->menu("filePublish");
+        QVERIFY2(desk->host.lastText().find("index.html: Is a directory") != std::string::npos,
+                 desk->host.lastText().c_str());
+        QCOMPARE(publishFolder(desk->tournament, desk->host), site.string());
+    }
+
     void projectorShowsTheRoundAndFollowsItsKeysAndClock() {
         auto desk = started();
         desk->menu("viewProjector");
