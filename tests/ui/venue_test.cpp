@@ -130,6 +130,17 @@ class VenueTest : public QObject {
         QTRY_VERIFY(!projector(*desk));
     }
 
+    void projectorShowsANameAsTyped() {
+        auto desk = started();
+        desk->tournament.setup.tournamentName = "<b>Autumn</b> & <i>Cup</i>";
+        desk->menu("viewProjector");
+        const auto* heading = projector(*desk)->findChild<QLabel*>("Label1");
+        QVERIFY(heading->text().startsWith("<b>Autumn</b> & <i>Cup</i>: round 2 pairings"));
+        // Every character typed takes its room: none is read as markup.
+        QVERIFY(heading->sizeHint().width() >=
+                heading->fontMetrics().horizontalAdvance(heading->text()));
+    }
+
     void servesThePagesAndShowsTheAddressAsAQrCode() {
         auto desk = started();
         desk->menu("fileServe");  // nothing published yet
