@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_field.h"
 #include "bench_support.h"
 #include "core/tournament_files.h"
 #include "host/random_source.h"
@@ -21,32 +22,8 @@
 namespace swissdraw {
 namespace {
 
-Tournament field(int players, int rounds) {
-    Tournament t;
-    t.setup.rounds = rounds;
-    t.setup.maxRounds = kMaxRoundsLimit;
-    t.tournamentLoaded = true;
-    t.players.resize(players + 1);
-    for (int p = 1; p <= players; ++p) {
-        t.players[p].number = p;
-        t.players[p].rating = 1000 + p;
-    }
-    t.activeCount = players;
-    sizeRoundTablesForNoCompletedRound(t);
-    calculateStandings(t);
-    return t;
-}
-
-// Win, loss or draw at every table of the current round, then the standings.
-void enterResults(Tournament& t, RandomSource& rng) {
-    static constexpr int kResults[3][2] = {{3, 0}, {0, 3}, {1, 1}};
-    for (int table = 1; table <= t.activeCount / 2; ++table) {
-        const auto& r = kResults[rng.random(3) - 1];
-        scoreMatch(t, t.currentRound, table, r[0], r[1], 0);
-    }
-    t.roundsCompleted = t.currentRound;
-    calculateStandings(t);
-}
+using bench::enterResults;
+using bench::field;
 
 struct DrawTimes {
     std::vector<double> ms;
@@ -168,15 +145,8 @@ void BM_DrawNoPairingExistsEveryAttemptMade(benchmark::State& state) {
 void BM_Draw998PlayersCliqueAtTheBottom(benchmark::State& state) {
     Tournament start = field(kMaxPlayers, 20);
     const int first = kMaxPlayers - 19;
+    bench::cliqueAtTheBottom(start);
     for (int r = 1; r <= 19; ++r) {
-        std::vector<int> circle{first};
-        for (int i = 1; i < 20; ++i) {
-            circle.push_back(first + (i - 1 + r - 1) % 19 + 1);
-        }
-        for (int i = 0; i < 10; ++i) {
-            start.scheduleOf(r, circle[i]).opponent = circle[19 - i];
-            start.scheduleOf(r, circle[19 - i]).opponent = circle[i];
-        }
         for (int p = 1; p < first; ++p) {
             start.scheduleOf(r, p).matchPointsAwarded = 1 + (p % 3);
         }

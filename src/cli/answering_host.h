@@ -31,6 +31,7 @@ class AnsweringHost : public Host {
     void processEvents() override { inner_.processEvents(); }
     std::string currentDate() override { return inner_.currentDate(); }
     std::string currentTime() override { return inner_.currentTime(); }
+    std::string currentDateStamp() override { return inner_.currentDateStamp(); }
     void randomize() override { inner_.randomize(); }
     int random(int n) override { return inner_.random(n); }
     std::string dataDirectory() override { return inner_.dataDirectory(); }

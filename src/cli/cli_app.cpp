@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "cli/cli_host.h"
@@ -88,7 +89,11 @@ int parseOptions(const std::vector<std::string>& args, Options& o, std::string& 
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Runs the command line; `installation` gives the settings once a command needs them.
+int runWith(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::function<Settings()>& installation) {
     Registry registry;
     buildRegistry(registry);
 
@@ -116,8 +121,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return kDone;
     }
 
-    // The defaults are the installation's, as the desktop program reads them.
-    const Settings settings = loadSettings(swissdraw::executableDirectory());
+    const Settings settings = installation();
     if (options.dataDir.empty()) {
         options.dataDir = settings.dataDirectory;
     }
@@ -161,6 +165,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << e.what() << '\n';
         return kRefused;
     }
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The defaults are the installation's, as the desktop program reads them.
+    return runWith(args, out, err, [] { return loadSettings(swissdraw::executableDirectory()); });
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const Settings& settings) {
+    return runWith(args, out, err, [&] { return settings; });
 }
 
 }  // namespace swissdraw::cli

@@ -42,6 +42,7 @@ class CliHost : public Host {
     void processEvents() override {}
     std::string currentDate() override;
     std::string currentTime() override;
+    std::string currentDateStamp() override { return formatNow("%Y%m%d"); }
     void randomize() override;
     int random(int n) override { return random_.random(n); }
     std::string dataDirectory() override { return options_.dataDir; }

@@ -24,6 +24,18 @@ const Report* Registry::findReport(const std::string& name) const {
     return found == reports.end() ? nullptr : &*found;
 }
 
+Report plainReport(const char* name, std::function<bool(Tournament&, Host&)> print) {
+    return {
+        name, [name, print = std::move(print)](CliHost& host, Tournament& t,
+                                               const std::vector<std::string>& args) {
+            if (!args.empty()) {
+                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
+                return kUsage;
+            }
+            return print(t, host) ? kDone : kRefused;
+        }};
+}
+
 const View* Registry::findView(const std::string& name) const {
     for (const auto& v : views) {
         if (v.name == name) {
@@ -142,6 +154,14 @@ void printRow(CliHost& host, const std::vector<std::string>& cells) {
         line += (i ? "\t" : "") + cells[i];
     }
     host.print(line);
+}
+
+int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid) {
+    host.print(caption);
+    for (const auto& row : grid.rows) {
+        printRow(host, row);
+    }
+    return kDone;
 }
 
 }  // namespace swissdraw::cli

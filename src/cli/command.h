@@ -18,6 +18,7 @@
 #include "cli/cli_host.h"
 #include "model/tournament.h"
 #include "platform/instance_lock.h"
+#include "reports/list_grid.h"
 
 namespace swissdraw::cli {
 
@@ -61,6 +62,10 @@ struct Registry {
     const Report* findReport(const std::string& name) const;
 };
 
+// A report that takes no argument: `print` runs the Print command; anything after REPORT is a
+// usage error.
+Report plainReport(const char* name, std::function<bool(Tournament&, Host&)> print);
+
 Registry& buildRegistry(Registry& registry);
 void addTournamentCommands(Registry& registry);
 void addResultCommands(Registry& registry);
@@ -70,7 +75,9 @@ void addRegistrationCommands(Registry& registry);
 void addDeskCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
 void addPlayoffCommands(Registry& registry);
+void addOfficeCommands(Registry& registry);
 void addPublishCommands(Registry& registry);
+void addCheckCommands(Registry& registry);
 
 // Parses a command's arguments: positionals, options that take a value and flags.
 class ArgParser {
@@ -115,5 +122,7 @@ std::optional<std::string> firstOverflow(
 
 // Prints cells joined by tabs, as UTF-8.
 void printRow(CliHost& host, const std::vector<std::string>& cells);
+// Prints a view's caption and its grid, row by row; kDone.
+int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid);
 
 }  // namespace swissdraw::cli

@@ -112,14 +112,6 @@ std::optional<int> chosenProgramRound(CliHost& host, const Tournament& t,
     return round;
 }
 
-int showGrid(CliHost& host, const std::string& caption, const ListGrid& grid) {
-    host.print(caption);
-    for (const auto& row : grid.rows) {
-        printRow(host, row);
-    }
-    return kDone;
-}
-
 int showMasterList(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     if (!openPlayerList(t, host)) {
         return kRefused;
@@ -144,18 +136,6 @@ int showProgramByPlayer(CliHost& host, Tournament& t, const std::vector<std::str
     }
     return showGrid(host, programByPlayerCaption(*round, host.currentTime()),
                     programByPlayerGrid(t, *round));
-}
-
-// A report that takes no argument.
-Report plainReport(const char* name, bool (*print)(const Tournament&, Host&)) {
-    return {
-        name, [name, print](CliHost& host, Tournament& t, const std::vector<std::string>& args) {
-            if (!args.empty()) {
-                host.printError(std::string("usage: swissdraw-cli [OPTIONS] print CODE ") + name);
-                return kUsage;
-            }
-            return print(t, host) ? kDone : kRefused;
-        }};
 }
 
 // A match program print of a chosen round.

@@ -11,7 +11,9 @@ Registry& buildRegistry(Registry& registry) {
     addDeskCommands(registry);
     addPrintCommands(registry);
     addPlayoffCommands(registry);
+    addOfficeCommands(registry);
     addPublishCommands(registry);
+    addCheckCommands(registry);
     return registry;
 }
 

@@ -15,13 +15,15 @@ std::string dataPath(Host& host, const std::string& fileName) {
 namespace {
 
 constexpr TournamentFile kSaveOrder[] = {
-    TournamentFile::Setup,  TournamentFile::Players,      TournamentFile::PreRegistrations,
-    TournamentFile::Totals, TournamentFile::MatchProgram, TournamentFile::Schedule,
-    TournamentFile::Rounds,
+    TournamentFile::Setup,       TournamentFile::Players,      TournamentFile::PreRegistrations,
+    TournamentFile::Totals,      TournamentFile::MatchProgram, TournamentFile::Schedule,
+    TournamentFile::DrawReasons, TournamentFile::Rounds,
 };
 
-const std::string& fileNameOf(const Tournament& t, TournamentFile file) {
+std::string fileNameOf(const Tournament& t, TournamentFile file) {
     switch (file) {
+        case TournamentFile::DrawReasons:
+            return drawReasonsFileName(t.tournamentCode);
         case TournamentFile::Setup:
             return t.files.setup;
         case TournamentFile::Players:
@@ -44,11 +46,14 @@ const std::string& fileNameOf(const Tournament& t, TournamentFile file) {
 // empty one would read as a damaged file), no totals before the first completed round.
 bool nothingToHold(const Tournament& t, TournamentFile file) {
     return (file == TournamentFile::Players && t.playerCount() == 0) ||
+           (file == TournamentFile::DrawReasons && !t.drawReasonsRead) ||
            (file == TournamentFile::Totals && t.roundsCompleted == 0);
 }
 
 std::string bytesOf(const Tournament& t, TournamentFile file) {
     switch (file) {
+        case TournamentFile::DrawReasons:
+            return formatDrawReasons(t.drawReasons);
         case TournamentFile::Setup:
             return formatSetupFile(t.setup);
         case TournamentFile::Players:
@@ -82,7 +87,7 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
         if (!files.has(file) || nothingToHold(t, file)) {
             continue;
         }
-        const std::string& name = fileNameOf(t, file);
+        const std::string name = fileNameOf(t, file);
         std::string bytes = bytesOf(t, file);
         // Bytes the file already holds are not written again.
         const FileContents stored = loadTournamentFile(host, name);

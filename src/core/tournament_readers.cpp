@@ -24,6 +24,11 @@ std::vector<std::string> damagedFileLines(const std::string& firstLine, const st
     return {firstLine, fileName + ": " + (file.status == ReadStatus::Ok ? error : file.reason)};
 }
 
+std::string morePlayersThanRead(int playerCount) {
+    return "it holds the tables of more than the " + std::to_string(playerCount) +
+           " players of the file of players";
+}
+
 // The second tournament takes its partner's players over on every start before its first draw;
 // the players enrolled in it since the first takeover stand in its own file after the partner's
 // and are kept, numbers and all.
@@ -155,7 +160,25 @@ void readTournamentTables(Tournament& t, Host& host) {
             }
             tablesRead.matchProgram = RoundTables(rounds, tables, 0).matchProgram;
         }
+        // Once a round is drawn, the round files must not hold tables of players the player file
+        // has lost: the next save would drop them.
+        if (t.currentRound > 0 && matchProgramFileHoldsMore(match.bytes, playerCount, rounds)) {
+            showFatalFileError(
+                host, damagedFileLines("Match file not found or wrong format", t.files.matchProgram,
+                                       match, morePlayersThanRead(playerCount)));
+            t.tournamentLoaded = false;
+            return;
+        }
         const FileContents schedule = loadTournamentFile(host, t.files.schedule);
+        if (t.currentRound > 0 && schedule.status == ReadStatus::Ok &&
+            scheduleFileHoldsMore(schedule.bytes, playerCount, rounds)) {
+            showFatalFileError(
+                host,
+                damagedFileLines("Match records not found or wrong file format", t.files.schedule,
+                                 schedule, morePlayersThanRead(playerCount)));
+            t.tournamentLoaded = false;
+            return;
+        }
         if (schedule.status != ReadStatus::Ok ||
             !parseScheduleFile(schedule.bytes, playerCount, rounds, tablesRead.schedule, error)) {
             if (t.roundsCompleted > 0) {

@@ -42,6 +42,8 @@ public:
     // The clock in the short formats of the environment.
     virtual std::string currentDate() = 0;
     virtual std::string currentTime() = 0;
+    // Today as eight digits, year, month and day ("yyyymmdd"): the date line of export files.
+    virtual std::string currentDateStamp();
 
     // Seeds the random generator from the clock (a no-op when a fixed seed was given).
     virtual void randomize() = 0;

@@ -13,9 +13,10 @@ enum class TournamentFile : std::uint8_t {
     Totals,
     MatchProgram,
     Schedule,
+    DrawReasons,  // the reasons each draw kept with its round
     Rounds,
 };
-inline constexpr int kTournamentFileCount = 7;
+inline constexpr int kTournamentFileCount = 8;
 
 class ChangedFiles {
   public:

@@ -56,5 +56,10 @@ bool parseMatchProgramFile(std::string_view bytes, int playerCount, int maxRound
                            MatchProgramTable& table, std::string& error);
 bool parseScheduleFile(std::string_view bytes, int playerCount, int maxRounds, ScheduleTable& table,
                        std::string& error);
+// True when the file holds the values of at least one table (match program) or one player
+// (schedule) more than playerCount players fill: it was written for more players than the player
+// file holds, and tables read from it would be saved without theirs.
+bool matchProgramFileHoldsMore(std::string_view bytes, int playerCount, int maxRounds);
+bool scheduleFileHoldsMore(std::string_view bytes, int playerCount, int maxRounds);
 
 }  // namespace swissdraw

@@ -269,4 +269,29 @@ bool parseScheduleFile(std::string_view bytes, int playerCount, int maxRounds, S
     return true;
 }
 
+namespace {
+
+// True when `bytes` hold at least `count` values.
+bool holdsValues(std::string_view bytes, long long count) {
+    CsvReader r(bytes);
+    for (long long read = 0; read < count; ++read) {
+        if (r.onlyBlanksLeft() || !r.next()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool matchProgramFileHoldsMore(std::string_view bytes, int playerCount, int maxRounds) {
+    const long long perTable = static_cast<long long>(kMatchFieldCount) * maxRounds;
+    return perTable > 0 && holdsValues(bytes, (playerCount / 2 + 1) * perTable);
+}
+
+bool scheduleFileHoldsMore(std::string_view bytes, int playerCount, int maxRounds) {
+    const long long perPlayer = static_cast<long long>(kScheduleFieldCount) * maxRounds;
+    return perPlayer > 0 && holdsValues(bytes, (playerCount + 1LL) * perPlayer);
+}
+
 }  // namespace swissdraw

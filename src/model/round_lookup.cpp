@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/text.h"
+
 namespace swissdraw {
 
 int lastTableOfRound(const Tournament& t) {
@@ -22,6 +24,10 @@ int pointsAwarded(const Tournament& t, int round, int playerNo) {
         return 0;
     }
     return t.scheduleOf(round, playerNo).matchPointsAwarded;
+}
+
+std::string playerLabel(const Tournament& t, int playerNo) {
+    return std::to_string(playerNo) + " " + trim(playerName(t, playerNo));
 }
 
 }  // namespace swissdraw

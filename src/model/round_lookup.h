@@ -12,6 +12,8 @@ namespace swissdraw {
 int lastTableOfRound(const Tournament& t);
 // The name of a player number, or "" for a number that names nobody.
 const std::string& playerName(const Tournament& t, int playerNo);
+// "12 Smith": the player number and the name without its padding.
+std::string playerLabel(const Tournament& t, int playerNo);
 // MatchPointsAwarded of a player in a round, 0 outside the schedule.
 int pointsAwarded(const Tournament& t, int round, int playerNo);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/changed_files.h"
+#include "model/draw_reasons.h"
 
 namespace swissdraw {
 
@@ -149,6 +150,9 @@ struct Tournament {
     FileNames files;
     MenuState menus;
     ChangedFiles changed;  // what the next save writes
+    // The reasons kept by the draws, read from their file when first needed.
+    std::vector<DrawReason> drawReasons;
+    bool drawReasonsRead = false;
 
     int playerCount() const { return static_cast<int>(players.size()) - 1; }
     int preRegCount() const { return static_cast<int>(preRegistrations.size()) - 1; }

@@ -42,6 +42,7 @@ int swissBye(DrawWork& w, OpenPositions& open) {
         return 0;
     }
     const int k = static_cast<int>(candidates.size());
+    w.byeCandidates = k;
     const int position = k == 1 ? candidates[0] : candidates[w.host.random(k) - 1];
     const int player = open.playerAt(position);
     open.close(position);

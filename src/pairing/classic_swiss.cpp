@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "pairing/draw_work.h"
@@ -17,10 +18,10 @@ int drawFirstOfPair(DrawWork& w, OpenPositions& open, std::vector<int>& scoreGro
     while (l + 1 <= w.toPair && open.pointsAt(l + 1) >= open.pointsAt(k)) {
         ++l;
     }
+    scoreGroup.clear();
     if (l == k) {
         return k;
     }
-    scoreGroup.clear();
     for (int p = k; p != 0 && p <= l; p = open.first(p + 1)) {
         scoreGroup.push_back(p);
     }
@@ -42,11 +43,11 @@ int drawOpponent(DrawWork& w, OpenPositions& open, const MetTable& met, int play
     if (firstCandidate == 0) {
         return 0;
     }
+    candidates.clear();
     const double points = open.pointsAt(firstCandidate);
     if (points <= 0) {
         return firstCandidate;
     }
-    candidates.clear();
     for (int p = firstCandidate; p != 0; p = open.first(p + 1)) {
         if (met.met(player, open.playerAt(p))) {
             continue;
@@ -77,6 +78,7 @@ DrawFailure pairClassicSwiss(DrawWork& w, OpenPositions& open, const MetTable& m
         }
         const int player = open.playerAt(firstPosition);
         w.drawList[s] = player;
+        w.trace->groupSize.push_back(scoreGroup.empty() ? 1 : static_cast<int>(scoreGroup.size()));
         open.close(firstPosition);
 
         // The last pair takes the one player left; with a rematch it is a dead end too.
@@ -85,6 +87,7 @@ DrawFailure pairClassicSwiss(DrawWork& w, OpenPositions& open, const MetTable& m
             return open.count() == 0 ? DrawFailure::ProgrammingError : iterateFrom(w, open, met, s);
         }
         w.drawList[s + 1] = open.playerAt(opponentPosition);
+        w.trace->tiedOpponents.push_back(static_cast<int>(std::max<size_t>(candidates.size(), 1)));
         open.close(opponentPosition);
     }
     return DrawFailure::None;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/round_program.h"
+#include "pairing/draw_explanation.h"
 #include "pairing/round_guards.h"
 #include "standings/standings.h"
 
@@ -24,6 +26,22 @@ std::vector<std::string> failureLines(const Tournament& t, DrawFailure failure) 
             return {"The programmer regrets a severe programming error.",
                     "You may try again, but prepare for manual continuation."};
     }
+}
+
+// A drawn round: its status lines, the save of the round with its reasons, the standings and the
+// box the user confirms.
+void finishDraw(Tournament& t, Host& host, DrawReport& report, const DrawOptions& options,
+                int round, DrawView& shown) {
+    report.lines = outcomeLines(report.pairing);
+    shown.showStatus(report.lines);
+    shown.greenLight(false);
+    // The round's reasons are saved with the round.
+    keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
+    report.saved = static_cast<bool>(updateRounds(t, host));
+    calculateStandings(t);
+    report.lines.back() += "finished.";
+    shown.showStatus(report.lines);
+    host.plain({});
 }
 
 // A recalculation the user waits for shows the hourglass.
@@ -48,6 +66,10 @@ std::vector<std::string> outcomeLines(const PairingResult& result) {
             lines.push_back(" Split Method used");
             lines.push_back("");
             break;
+        case DrawMethod::ClosestPairing:
+            lines.push_back(" Pairing without rematches closest to the Swiss order used");
+            lines.push_back("");
+            break;
     }
     if (result.randomTables) {
         lines.push_back(" Tables assigned randomly");
@@ -68,6 +90,7 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
     host.randomize();
     std::optional<Hourglass> busy(std::in_place, host);
     DrawReport report;
+    const int round = t.currentRound + 1;
     report.pairing = pairNextRound(t, host, options, tuning);
 
     if (!report.ok()) {
@@ -84,14 +107,7 @@ DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options, 
         return report;
     }
 
-    report.lines = outcomeLines(report.pairing);
-    shown.showStatus(report.lines);
-    shown.greenLight(false);
-    report.saved = static_cast<bool>(updateRounds(t, host));
-    calculateStandings(t);
-    report.lines.back() += "finished.";
-    shown.showStatus(report.lines);
-    host.plain({});
+    finishDraw(t, host, report, options, round, shown);
     return report;
 }
 
@@ -121,7 +137,32 @@ DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawVi
         Hourglass busy(host);
         calculateStandings(t, StandingsOrder::MatchesWon);
     }
-    return makeSwissDraw(t, host, {choices.forcedRandom, choices.randomTables}, view);
+    const DrawOptions options{choices.forcedRandom, choices.randomTables, choices.matchWin};
+    DrawReport report = makeSwissDraw(t, host, options, view);
+    if (report.pairing.failure == DrawFailure::NotPossible) {
+        return offerClosestPairing(t, host, report, options, view);
+    }
+    return report;
+}
+
+DrawReport offerClosestPairing(Tournament& t, Host& host, const DrawReport& failed,
+                               const DrawOptions& options, DrawView* view) {
+    DrawReport report;
+    {
+        Hourglass busy(host);
+        report.pairing = closestToSwiss(t, failed.pairing);
+    }
+    if (!report.ok() ||
+        host.ask({"A pairing without rematches exists, though not by the classic Swiss method.",
+                  "Pair the round without rematches, as close to the Swiss order as possible?"},
+                 Buttons::OkCancel, Icon::Question, "Swiss-Draw") != Answer::Ok) {
+        return failed;
+    }
+    DrawView silent;
+    const int round = t.currentRound + 1;
+    writeClosestPairing(t, host, report.pairing, options);
+    finishDraw(t, host, report, options, round, view ? *view : silent);
+    return report;
 }
 
 bool prepareRedraw(Tournament& t, Host& host) {

@@ -70,6 +70,12 @@ bool prepareRedraw(Tournament& t, Host& host);
 // The "&Draw" button.
 DrawReport runDraw(Tournament& t, Host& host, const DrawChoices& choices, DrawView* view = nullptr);
 
+// After a draw that found no pairing by the classic Swiss method: when a pairing without rematches
+// exists, says so and, on OK, draws the round by it (closest to the Swiss order), saves it and
+// recalculates the standings. Otherwise (none exists, or Cancel) `failed` as it was.
+DrawReport offerClosestPairing(Tournament& t, Host& host, const DrawReport& failed,
+                               const DrawOptions& options, DrawView* view = nullptr);
+
 // Draws round CurrentRound + 1, shows a failure's message, and after a successful draw saves the
 // tournament and recalculates the standings.
 DrawReport makeSwissDraw(Tournament& t, Host& host, const DrawOptions& options,

@@ -36,6 +36,8 @@ struct DrawWork {
     std::vector<int> drawList;  // [1..PlayerCount]; pair k = positions 2k-1 and 2k
     int iterationLevel = 1;
     bool iterated = false;
+    DrawTrace* trace = nullptr;  // where the draw notes how it chose
+    int byeCandidates = 0;
 };
 
 // A player number from 1 to PlayerCount, drawn again until the player is active.

@@ -15,6 +15,10 @@ void GrowingMatching::add(int player) {
             return;
         }
     }
+    // An augmenting path joins two unmatched players: with everybody else matched there is none.
+    if (2 * matchedPairs_ == v) {
+        return;
+    }
     int end = findAugmentingPath(v);
     if (end == -1) {
         return;
@@ -27,6 +31,15 @@ void GrowingMatching::add(int player) {
         end = next;
     }
     ++matchedPairs_;
+}
+
+int GrowingMatching::mateOf(int player) const {
+    for (int u = 0; u < size(); ++u) {
+        if (players_[u] == player) {
+            return mate_[u] == -1 ? 0 : players_[mate_[u]];
+        }
+    }
+    return 0;
 }
 
 int GrowingMatching::commonBase(int a, int b) {

@@ -17,6 +17,8 @@ class GrowingMatching {
     int size() const { return static_cast<int>(players_.size()); }
     // Every player of the set can be paired with one he has not met.
     bool perfect() const { return 2 * matchedPairs_ == size(); }
+    // The player matched with `player` (one of the set), 0 when he is not matched.
+    int mateOf(int player) const;
 
   private:
     bool mayMeet(int u, int v) const { return u != v && !met_.met(players_[u], players_[v]); }

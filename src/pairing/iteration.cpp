@@ -39,9 +39,13 @@ bool shuffleWindow(DrawWork& w, const MetTable& met, int start, int m) {
         }
         if (!rematch) {
             std::copy(shuffled.begin(), shuffled.end(), w.drawList.begin() + start);
+            w.trace->attempts += static_cast<long long>(attempt);
+            w.trace->windowStartPair = (start + 1) / 2;
+            w.trace->windowPlayers = m;
             return true;
         }
     }
+    w.trace->attempts += static_cast<long long>(attempts);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/round_lookup.h"
 #include "model/round_program.h"
@@ -188,6 +189,14 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
     t.changed.mark(TournamentFile::MatchProgram);
     t.changed.mark(TournamentFile::Schedule);
     t.changed.mark(TournamentFile::Setup);
+    addReasons(
+        t, host,
+        {{round, seatA.table, *a, *b, reason_tag::kOrderedPairing,
+          "Ordered pairing: " + playerLabel(t, *a) + " - " + playerLabel(t, *b) +
+              ", paired by the organiser after the draw"},
+         {round, seatB.table, c, d, reason_tag::kOrderedPairing,
+          "Ordered pairing: " + playerLabel(t, c) + " - " + playerLabel(t, d) +
+              ", the former opponents of " + playerLabel(t, *a) + " and " + playerLabel(t, *b)}});
     if (persist(t, host)) {
         host.plain({"Pairing successfully saved"});
     }

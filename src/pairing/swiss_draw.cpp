@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/round_program.h"
+#include "pairing/closest_pairing.h"
 #include "pairing/draw_work.h"
 
 namespace swissdraw {
@@ -121,6 +122,7 @@ void assignTables(DrawWork& w, bool randomTables) {
             tableOfPair[pair] = pair;
         }
     }
+    w.trace->tableOfPair = tableOfPair;
     for (int pair = 1; pair <= tables; ++pair) {
         const int table = tableOfPair[pair];
         w.t.table(w.round, table) = {table, w.drawList[2 * pair - 1], w.drawList[2 * pair], 0, 0,
@@ -155,6 +157,7 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
     if (split) {
         order = ratingOrder(t);
         splitAt = splitIndex(order, t.activeCount / 2);
+        w.trace->splitIndex = splitAt;
     }
 
     const bool odd = t.activeCount % 2 == 1;
@@ -177,6 +180,7 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
             open.close(position);
         }
         result.byePlayer = bye;
+        w.trace->bye = bye;
     }
 
     if (!firstRound) {
@@ -197,6 +201,17 @@ DrawFailure drawRound(DrawWork& w, const DrawOptions& options, PairingResult& re
     return DrawFailure::None;
 }
 
+// The order and points the draw ranks by, before it takes the players out of the standings.
+void noteStandings(const Tournament& t, DrawTrace& trace) {
+    trace.points.assign(t.playerCount() + 1, 0);
+    trace.rankOf.assign(t.playerCount() + 1, 0);
+    for (int position = 1; position <= t.playerCount(); ++position) {
+        const StandingsRow& row = t.standings[position];
+        trace.points[row.playerNo] = row.matchPoints;
+        trace.rankOf[row.playerNo] = position;
+    }
+}
+
 }  // namespace
 
 PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& options,
@@ -211,8 +226,12 @@ PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& option
         return result;
     }
     DrawWork w{t, host, tuning, t.currentRound + 1, 0, std::vector<int>(t.playerCount() + 1, 0)};
+    w.trace = &result.trace;
+    noteStandings(t, result.trace);
     RoundProgram(t, w.round).clear();
     result.failure = drawRound(w, options, result);
+    result.byeCandidates = w.byeCandidates;
+    result.trace.drawList.assign(w.drawList.begin(), w.drawList.begin() + w.toPair + 1);
     result.iterated = w.iterated;
     result.iterationLevel = w.iterationLevel;
     if (!result.ok()) {
@@ -221,6 +240,47 @@ PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& option
         result.byePlayer = 0;
     }
     return result;
+}
+
+PairingResult closestToSwiss(const Tournament& t, const PairingResult& failed) {
+    PairingResult result;
+    result.method = DrawMethod::ClosestPairing;
+    result.trace.points = failed.trace.points;
+    result.trace.rankOf = failed.trace.rankOf;
+    result.byePlayer = result.trace.bye = failed.trace.bye;
+    std::vector<int> order;
+    for (int p = 1; p < static_cast<int>(failed.trace.rankOf.size()); ++p) {
+        if (failed.trace.rankOf[p] > 0 && t.player(p).active() && p != failed.trace.bye) {
+            order.push_back(p);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [&failed](int a, int b) { return failed.trace.rankOf[a] < failed.trace.rankOf[b]; });
+    const auto pairs = closestPairing(order, MetTable(t, t.roundsCompleted));
+    if (failed.failure != DrawFailure::NotPossible || !pairs) {
+        result.failure = DrawFailure::NotPossible;
+        return result;
+    }
+    result.trace.drawList.assign(1, 0);
+    for (const auto& [a, b] : *pairs) {
+        result.trace.drawList.push_back(a);
+        result.trace.drawList.push_back(b);
+    }
+    return result;
+}
+
+void writeClosestPairing(Tournament& t, Host& host, PairingResult& result,
+                         const DrawOptions& options) {
+    DrawWork w{t, host, {}, t.currentRound + 1, 0, std::vector<int>(t.playerCount() + 1, 0)};
+    w.trace = &result.trace;
+    w.toPair = static_cast<int>(result.trace.drawList.size()) - 1;
+    std::copy(result.trace.drawList.begin(), result.trace.drawList.end(), w.drawList.begin());
+    RoundProgram(t, w.round).clear();
+    if (result.byePlayer) {
+        RoundProgram(t, w.round).bye(result.byePlayer);
+    }
+    assignTables(w, options.randomTables);
+    result.randomTables = options.randomTables;
 }
 
 }  // namespace swissdraw

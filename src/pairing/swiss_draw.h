@@ -2,6 +2,8 @@
 // The Swiss draw of the next round: the bye, the pairing (random or split first round, classic
 // Swiss with the iteration procedure after it) and the table assignment.
 
+#include <vector>
+
 #include "host/host.h"
 #include "model/tournament.h"
 
@@ -10,9 +12,26 @@ namespace swissdraw {
 struct DrawOptions {
     bool forcedRandom = false;  // round 1 of a rating adjusting tournament: random, not split
     bool randomTables = false;
+    bool matchWin = false;  // the standings were ordered by matches won for this draw
 };
 
-enum class DrawMethod { ClassicSwiss, RandomDraw, SplitMethod };
+// How a draw came to its pairs, kept for the explanation of the round.
+struct DrawTrace {
+    std::vector<int> drawList;     // [1..N]; pair k = positions 2k-1 and 2k
+    std::vector<int> tableOfPair;  // [1..T]
+    std::vector<double> points;    // [player]: match points (or matches won) the draw ranked by
+    std::vector<int> rankOf;       // [player]: position in the standings order, 0 if not ranked
+    // [pair]: how many players the first player was drawn from (his score group), and how many
+    // unmet opponents with equal points the opponent was drawn from.
+    std::vector<int> groupSize, tiedOpponents;
+    int windowStartPair = 0;  // the iteration's last window begins at this pair; 0: no iteration
+    int windowPlayers = 0;
+    long long attempts = 0;  // shuffles the iteration made in all its windows
+    int splitIndex = 0;      // split method: the last position of the upper half
+    int bye = 0;             // the bye the draw chose, kept when it then failed
+};
+
+enum class DrawMethod { ClassicSwiss, RandomDraw, SplitMethod, ClosestPairing };
 enum class DrawFailure { None, TooFewPlayers, NotPossible, ProgrammingError };
 
 struct PairingResult {
@@ -23,7 +42,9 @@ struct PairingResult {
     // which starts at N - s - 1 for a dead end at draw list position s and may be 0.
     int iterationLevel = 1;
     bool iterated = false;
-    int byePlayer = 0;  // 0 when the number of active players is even
+    int byePlayer = 0;      // 0 when the number of active players is even
+    int byeCandidates = 0;  // later rounds: the players of the lowest points without a bye
+    DrawTrace trace;
 
     bool ok() const { return failure == DrawFailure::None; }
 };
@@ -41,6 +62,14 @@ struct DrawTuning {
 // no bye.
 PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& options,
                             const DrawTuning& tuning = {});
+
+// After a draw that came to no pairing (`failed`): the pairing without rematches closest to the
+// Swiss order, with the bye the draw had chosen, in the trace's draw list; failure NotPossible when
+// no pairing without rematches exists. Writes nothing.
+PairingResult closestToSwiss(const Tournament& t, const PairingResult& failed);
+// Writes a pairing closestToSwiss found into round CurrentRound + 1: the bye and the tables.
+void writeClosestPairing(Tournament& t, Host& host, PairingResult& result,
+                         const DrawOptions& options);
 
 // Minimum number of active players for a Swiss draw: two per round.
 inline int minimumPlayers(const Tournament& t) {

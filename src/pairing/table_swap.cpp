@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/round_lookup.h"
 #include "model/text.h"
@@ -98,6 +99,10 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
         entryA = entryA.substr(0, 4) + entryB.substr(std::min<size_t>(4, entryB.size()));
         entryB = entryB.substr(0, 4) + pairA;
     }
+    addReasons(t, host,
+               {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
+                 "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
+                     " swapped by the organiser after the draw"}});
     t.changed.mark(TournamentFile::MatchProgram);
     const bool saved = static_cast<bool>(persist(t, host));
     boxes = {};

@@ -60,6 +60,11 @@ void PagedReport::uncountedLine(const std::string& text) {
     job_->line(text);
 }
 
+void PagedReport::continueLine(const std::string& text) {
+    beginPageIfDue();
+    job_->continueLine(text);
+}
+
 void PagedReport::newPage() {
     pageDue_ = true;
 }

@@ -39,6 +39,8 @@ class PagedReport {
     void line(const std::string& text);
     // A line that does not count.
     void uncountedLine(const std::string& text);
+    // Text that the next line continues; the line is counted (or not) when it is ended.
+    void continueLine(const std::string& text);
     // Adds to the count without printing (lines a report counts twice).
     void count(int lines) { count_ += lines; }
     // Ends the page now; the next line goes on a new page with the heading block.
@@ -47,6 +49,8 @@ class PagedReport {
     void end();
 
     int pageNumber() const { return job_->pageNumber(); }
+    // The lines counted on the page so far.
+    int lineCount() const { return count_; }
 
   private:
     void beginPageIfDue();

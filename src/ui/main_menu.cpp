@@ -86,6 +86,7 @@ void MainWindow::buildMenus() {
     addCommand(perform, "&Ordered Pairing", "performOrderedPairing");
     addCommand(perform, "Ordered &Table Assignment", "performTableAssignment");
     addCommand(perform, "&Playoff Pairing", "performPlayoffPairing");
+    addCommand(perform, "&Check Tournament", "performCheckTournament");
     perform->addSeparator();
     addCommand(perform, "Save San&ctioned Reports to Diskette", "performSaveSanctioned");
     perform->addSeparator();

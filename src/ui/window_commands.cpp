@@ -24,7 +24,9 @@ void addWindowCommands(MainWindow& main) {
     addMatchProgramCommands(main);
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
+    addOfficeCommands(main);
     addVenueCommands(main);
+    addCheckCommands(main);
 }
 
 }  // namespace swissdraw::ui

@@ -26,6 +26,8 @@ void addPlayerListCommands(MainWindow& main);
 void addMatchProgramCommands(MainWindow& main);
 void addPlayoffCommands(MainWindow& main);
 void addDoubleStandingsCommands(MainWindow& main);
+void addOfficeCommands(MainWindow& main);
 void addVenueCommands(MainWindow& main);
+void addCheckCommands(MainWindow& main);
 
 }  // namespace swissdraw::ui

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "model/tournament.h"
+#include "platform/settings.h"
 
 namespace swissdraw::test {
 
@@ -15,9 +17,16 @@ struct CliRun {
     std::string err;
 };
 
+// The settings of a test run: the program's defaults, no data directory (a test names its own).
+inline Settings testSettings() {
+    Settings settings;
+    settings.organiserName = kProgramTitle;
+    return settings;
+}
+
 inline CliRun runCli(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int status = cli::run(args, out, err);
+    const int status = cli::run(args, out, err, testSettings());
     return {status, out.str(), err.str()};
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
+#include "platform/settings.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -32,6 +34,27 @@ TEST(Cli, CommandLinesThatCannotBeUnderstoodExitTwo) {
         const CliRun r = runCli(args);
         EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args.back());
         EXPECT_NE(r.err.find("usage: swissdraw-cli"), std::string::npos);
+    }
+}
+
+TEST(Cli, TheSettingsGivenAreTheDefaultsAndNoneAreWrittenBesideTheProgram) {
+    test::TempDir dir;
+    const std::filesystem::path beside = executableDirectory() / kSettingsFileName;
+    const bool wasThere = std::filesystem::exists(beside);
+    Settings settings;
+    settings.organiserName = "Kiel Club";
+    settings.dataDirectory = dir.path().string();
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::run({"--seed", "1", "create", "Kamp"}, out, err, settings), 0) << err.str();
+    const CliRun listed = [&] {
+        std::ostringstream o, e;
+        const int status = cli::run({"list"}, o, e, settings);
+        return CliRun{status, o.str(), e.str()};
+    }();
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_TRUE(contains(listed.out, " Kamp")) << listed.out;
+    if (!wasThere) {
+        EXPECT_FALSE(std::filesystem::exists(beside));
     }
 }
 

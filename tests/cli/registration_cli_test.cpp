@@ -267,10 +267,12 @@ TEST_F(RegistrationScript, DoubleTournamentAndBadInput) {
     // Seeds make the codes reproducible.
     test::TempDir other;
     std::ostringstream out1, out2, err;
-    cli::run({"--data", other.path().string(), "--seed", "77", "create", "Seeded"}, out1, err);
+    cli::run({"--data", other.path().string(), "--seed", "77", "create", "Seeded"}, out1, err,
+             test::testSettings());
     std::filesystem::remove_all(other.path());
     std::filesystem::create_directories(other.path());
-    cli::run({"--data", other.path().string(), "--seed", "77", "create", "Seeded"}, out2, err);
+    cli::run({"--data", other.path().string(), "--seed", "77", "create", "Seeded"}, out2, err,
+             test::testSettings());
     EXPECT_EQ(out1.str(), out2.str());
 
     EXPECT_EQ(run({"create", "Too Many", "--player-limit", "999"}).status, 2);

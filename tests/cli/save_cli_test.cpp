@@ -227,7 +227,8 @@ TEST_F(SaveCli, EachCommandWritesEachChangedFileOnce) {
         {{"result", "Y143", "5", "6", "0"},
          {"Y143slut.dat", "Y143kamp.dat", "Y143skem.dat", "Y143rund.dat"},
          4 + 3},
-        {{"draw", "Y143"}, {"Y143kamp.dat", "Y143rund.dat"}, 2 + 3},
+        // The draw keeps its reasons with the round, in the same save.
+        {{"draw", "Y143"}, {"Y143kamp.dat", "Y143grun.dat", "Y143rund.dat"}, 3 + 3},
         {{"result", "Y143", "1", "6", "0"}, {"Y143kamp.dat", "Y143skem.dat"}, 2 + 3},
         {{"status", "Y143"}, {}, 0},
     };

@@ -18,6 +18,15 @@ using test::ScriptedHost;
 using test::TempDir;
 using test::writeFileBytes;
 
+// `count` lines of 0: the values of a table or a player beyond those of the player file.
+std::string lostPlayerLines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        lines += "0\r\n";
+    }
+    return lines;
+}
+
 // The Y143 fixture copied into a temporary data directory; round file and setup already read.
 class TournamentTables : public ::testing::Test {
   protected:
@@ -168,6 +177,10 @@ TEST_F(TournamentTables, DamagedFilesAreReportedAndChangeNothing) {
         {"Y143kamp.dat", badTable, "Match file not found or wrong format"},
         {"Y143skem.dat", "10\r\n" + schedule, "Match records not found or wrong file format"},
         {"Y143skem.dat", "x\r\n" + schedule, "Match records not found or wrong file format"},
+        // Tables of players the player file has lost.
+        {"Y143kamp.dat", match + lostPlayerLines(6 * 8), "Match file not found or wrong format"},
+        {"Y143skem.dat", schedule + lostPlayerLines(2 * 8),
+         "Match records not found or wrong file format"},
         {"Y143rund.dat", crlf({"5", "1", "\"32\"", "\"Y143\"", "0"}),
          "The round file does not fit the tournament setup"},
     };
@@ -235,6 +248,22 @@ TEST_F(TournamentTables, ByeInTheMatchProgramAndExtraValuesAreAccepted) {
     readTournamentTables(t, host);
     EXPECT_TRUE(t.tournamentLoaded);
     EXPECT_EQ(t.table(1, 4).playerTwo, kByeOpponent);
+}
+
+TEST_F(TournamentTables, ARoundInPlayStopsOnAScheduleForMorePlayersThanThePlayerFile) {
+    // The player file lost its last line: the schedule still holds that player, and the next save
+    // would write it without.
+    put("Y143rund.dat", crlf({"1", "0", "\"32\"", "\"Y143\"", "0"}));
+    const std::string schedule = file("Y143skem.dat") + lostPlayerLines(2 * 8);
+    put("Y143skem.dat", schedule);
+    readHeader();
+    readTournamentTables(t, host);
+    EXPECT_FALSE(t.tournamentLoaded);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].lines.front(), "Match records not found or wrong file format");
+    EXPECT_EQ(host.messages[0].title, "Fatal error");
+    EXPECT_EQ(t.playerCount(), 0);
+    EXPECT_EQ(file("Y143skem.dat"), schedule);
 }
 
 TEST_F(TournamentTables, SecondTournamentTakesOverItsPartnersPlayers) {

@@ -87,4 +87,41 @@ inline std::vector<std::pair<int, int>> pairsOf(const Tournament& t, int round) 
     return pairs;
 }
 
+// Ten bottom players who have all met each other in nine rounds under `top` players who have
+// met nobody.
+inline Tournament unpairableBottom(int top, int rounds) {
+    Tournament t = makeField(top + 10, rounds);
+    for (int r = 1; r <= 9; ++r) {
+        std::vector<int> circle;
+        for (int i = 0; i < 10; ++i) {
+            circle.push_back(top + 1 + (i == 0 ? 0 : (i - 1 + r - 1) % 9 + 1));
+        }
+        for (int i = 0; i < 5; ++i) {
+            meet(t, r, circle[i], circle[9 - i]);
+        }
+        t.table(r, 1) = {1, circle[0], circle[9], 3, 0, 0};
+        for (int p = 1; p <= top; ++p) {
+            t.scheduleOf(r, p).matchPointsAwarded = 3;
+        }
+    }
+    t.currentRound = t.roundsCompleted = 9;
+    return t;
+}
+
+// Twenty players with distinct points after five rounds; player 15 has met 16 to 20, so the
+// top-down pass runs into a dead end at position 15 and the window of six cannot be paired: the
+// iteration widens it once, to level 5.
+inline Tournament deadEndAtPosition15() {
+    Tournament field = makeField(20, 8);
+    for (int r = 1; r <= 5; ++r) {
+        meet(field, r, 15, 15 + r);
+        field.table(r, 1) = {1, 15, 15 + r, 3, 0, 0};
+    }
+    for (int p = 1; p <= 20; ++p) {
+        field.scheduleOf(1, p).matchPointsAwarded = 40 - p;
+    }
+    field.currentRound = field.roundsCompleted = 5;
+    return field;
+}
+
 }  // namespace swissdraw::test

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/tournament_files.h"
+#include "pairing/draw_files_fixture.h"
 #include "pairing/draw_fixture.h"
 #include "scoring/scoring.h"
 #include "standings/standings.h"
@@ -17,6 +18,7 @@ using test::makeField;
 using test::meet;
 using test::ScriptedHost;
 using test::TempDir;
+using test::unpairableBottom;
 
 // Records what the window would show.
 class RecordingView : public DrawView {
@@ -32,21 +34,8 @@ class RecordingView : public DrawView {
     std::vector<std::string> status;
 };
 
-class DrawSession : public ::testing::Test {
+class DrawSession : public test::DrawFilesTest {
   protected:
-    DrawSession() : host(dir.path()) {}
-
-    // A loaded tournament Y143 with its setup and player files written.
-    void load(Tournament field) {
-        t = std::move(field);
-        t.tournamentCode = "Y143";
-        setFileNames(t);
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Setup));
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Players));
-        ASSERT_TRUE(saveFile(t, host, TournamentFile::Rounds));
-        calculateStandings(t);
-    }
-
     // The tournament as the files hold it.
     Tournament reread() {
         Tournament copy;
@@ -72,10 +61,7 @@ class DrawSession : public ::testing::Test {
         EXPECT_TRUE(updateRounds(t, host));
     }
 
-    TempDir dir;
-    ScriptedHost host;
     RecordingView view;
-    Tournament t;
 };
 
 TEST_F(DrawSession, MenuCommandRefusals) {
@@ -166,16 +152,7 @@ TEST_F(DrawSession, SplitMethodLine) {
 // Twenty players with distinct points; player 15 has met 16 to 20, so the pass runs into a dead
 // end at position 15 and the window of six cannot be paired: it widens once, to level 5.
 TEST_F(DrawSession, IterationLevelAboveOneIsShown) {
-    Tournament field = makeField(20, 8);
-    for (int r = 1; r <= 5; ++r) {
-        meet(field, r, 15, 15 + r);
-        field.table(r, 1) = {1, 15, 15 + r, 3, 0, 0};
-    }
-    for (int p = 1; p <= 20; ++p) {
-        field.scheduleOf(1, p).matchPointsAwarded = 40 - p;
-    }
-    field.currentRound = field.roundsCompleted = 5;
-    load(field);
+    load(test::deadEndAtPosition15());
     const DrawReport report = draw();
     ASSERT_TRUE(report.ok());
     EXPECT_EQ(report.pairing.iterationLevel, 5);
@@ -184,27 +161,6 @@ TEST_F(DrawSession, IterationLevelAboveOneIsShown) {
                                         " Classic Swiss Method used", "", " Iteration level 5", "",
                                         " Updating tables....finished."}));
     EXPECT_EQ(t.currentRound, 6);
-}
-
-// Ten bottom players who have all met each other in nine rounds under `top` players who have
-// met nobody.
-Tournament unpairableBottom(int top, int rounds) {
-    Tournament t = makeField(top + 10, rounds);
-    for (int r = 1; r <= 9; ++r) {
-        std::vector<int> circle;
-        for (int i = 0; i < 10; ++i) {
-            circle.push_back(top + 1 + (i == 0 ? 0 : (i - 1 + r - 1) % 9 + 1));
-        }
-        for (int i = 0; i < 5; ++i) {
-            meet(t, r, circle[i], circle[9 - i]);
-        }
-        t.table(r, 1) = {1, circle[0], circle[9], 3, 0, 0};
-        for (int p = 1; p <= top; ++p) {
-            t.scheduleOf(r, p).matchPointsAwarded = 3;
-        }
-    }
-    t.currentRound = t.roundsCompleted = 9;
-    return t;
 }
 
 TEST_F(DrawSession, FailuresBeepClearTheStatusAndShowTheirMessage) {

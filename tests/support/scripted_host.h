@@ -36,6 +36,7 @@ class ScriptedHost : public Host {
     void processEvents() override {}
     std::string currentDate() override { return date; }
     std::string currentTime() override { return time; }
+    std::string currentDateStamp() override { return dateStamp; }
     void randomize() override {}
     int random(int n) override { return random_.random(n); }
     std::string dataDirectory() override { return dataDir.string(); }
@@ -63,6 +64,7 @@ class ScriptedHost : public Host {
     std::string organiser = "Pelorin Swiss-Draw 2.28";
     std::string date = "12/20/26";
     std::string time = "10:15:30";
+    std::string dateStamp = "20261220";
     std::vector<Message> messages;
     std::vector<std::string> prompts;
     int beeps = 0;

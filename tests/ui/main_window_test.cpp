@@ -131,6 +131,7 @@ class MainWindowTest : public QObject {
             "  &Ordered Pairing",
             "  Ordered &Table Assignment",
             "  &Playoff Pairing",
+            "  &Check Tournament",
             "  -",
             "  Save San&ctioned Reports to Diskette",
             "  -",
@@ -186,9 +187,10 @@ class MainWindowTest : public QObject {
             "  License and Legal Matters",
         };
         QCOMPARE(tree, expected);
-        // Commands whose windows come later are there and disabled.
-        for (const char* later : {"printCertificate", "viewSummary"}) {
-            QVERIFY2(!desk.window->command(later)->isEnabled(), later);
+        // Every command has its window or report now: before a tournament is started they are
+        // there and enabled, each checking the tournament itself.
+        for (const char* built : {"printCertificate", "viewSummary"}) {
+            QVERIFY2(desk.window->command(built)->isEnabled(), built);
         }
         QVERIFY(desk.window->command("fileExit")->isEnabled());
     }

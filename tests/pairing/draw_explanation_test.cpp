@@ -1,0 +1,148 @@
+// The reasons a draw keeps with its round: a move down, the bye to the lowest without a bye, the
+// iteration's widened window, a redraw replacing the round's reasons, and the print of a round.
+
+#include "pairing/draw_explanation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/draw_reasons_store.h"
+#include "core/tournament_files.h"
+#include "pairing/draw_files_fixture.h"
+#include "pairing/draw_fixture.h"
+#include "pairing/draw_session.h"
+#include "reports/draw_explanation_view.h"
+#include "scoring/scoring.h"
+#include "standings/standings.h"
+#include "support/scripted_host.h"
+
+namespace swissdraw {
+namespace {
+
+using test::makeField;
+using test::meet;
+
+class DrawExplanationTest : public test::DrawFilesTest {
+  protected:
+    DrawReport draw() {
+        EXPECT_TRUE(startDraw(t, host).open);
+        return runDraw(t, host, {});
+    }
+    // The kept reasons of `round` with tag `tag`.
+    std::vector<DrawReason> kept(int round, const std::string& tag) {
+        std::vector<DrawReason> of;
+        for (const DrawReason& r : reasonsOfRound(keptReasons(t, host), round)) {
+            if (r.tag == tag) {
+                of.push_back(r);
+            }
+        }
+        return of;
+    }
+    static bool has(const std::vector<DrawReason>& reasons, const std::string& part) {
+        return std::any_of(reasons.begin(), reasons.end(), [&](const DrawReason& r) {
+            return r.text.find(part) != std::string::npos;
+        });
+    }
+};
+
+// Six players after round 1 (1-4, 2-5, 3-6, the first three winning): three with 3 points, so the
+// last of them is moved down.
+TEST_F(DrawExplanationTest, AMoveDownAndTheRoundsMethodAndScoreGroups) {
+    Tournament field = makeField(6, 3);
+    for (int table = 1; table <= 3; ++table) {
+        field.table(1, table) = {table, table, table + 3, 3, 0, 0};
+        field.scheduleOf(1, table) = {table + 3, 3};
+        field.scheduleOf(1, table + 3) = {table, 0};
+    }
+    field.currentRound = field.roundsCompleted = 1;
+    load(field);
+    ASSERT_TRUE(draw().ok());
+
+    EXPECT_EQ(kept(2, reason_tag::kClassicSwiss).size(), 1u);
+    const auto groups = kept(2, reason_tag::kScoreGroup);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].text, "Score group of 3 points: 3 players");
+    const auto pairs = kept(2, reason_tag::kPair);
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_TRUE(has(pairs, "is the first opponent in order he has not met")) << pairs[0].text;
+    EXPECT_TRUE(has({pairs[1]}, "moved down from a higher group")) << pairs[1].text;
+    for (const DrawReason& r : pairs) {
+        EXPECT_EQ(t.table(2, r.table).playerOne, r.first);
+        EXPECT_EQ(t.table(2, r.table).playerTwo, r.second);
+    }
+}
+
+TEST_F(DrawExplanationTest, TheByeGoesToTheLowestWithoutABye) {
+    Tournament field = makeField(7, 3);
+    for (int table = 1; table <= 3; ++table) {
+        field.table(1, table) = {table, table, table + 3, 3, 0, 0};
+        field.scheduleOf(1, table) = {table + 3, 3};
+        field.scheduleOf(1, table + 3) = {table, 0};
+    }
+    field.scheduleOf(1, 7) = {kByeOpponent, 6};
+    field.currentRound = field.roundsCompleted = 1;
+    load(field);
+    const DrawReport report = draw();
+    ASSERT_TRUE(report.ok());
+    const auto byes = kept(2, reason_tag::kBye);
+    ASSERT_EQ(byes.size(), 1u);
+    EXPECT_EQ(byes[0].first, report.pairing.byePlayer);
+    EXPECT_GE(byes[0].first, 4);  // one of the three without points, not 7 with his bye
+    EXPECT_LE(byes[0].first, 6);
+    EXPECT_TRUE(has(byes,
+                    "has the bye: the lowest in the standings among the players without a "
+                    "bye, drawn from 3 with 0 points"))
+        << byes[0].text;
+}
+
+TEST_F(DrawExplanationTest, AWidenedWindowNamesItsAttemptsAndLevel) {
+    load(test::deadEndAtPosition15());
+    ASSERT_TRUE(draw().ok());
+    const auto windows = kept(6, reason_tag::kWindow);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].second, 5);  // the iteration level
+    EXPECT_GE(windows[0].first, 1);   // attempts
+    EXPECT_TRUE(has(windows, "iteration level 5"));
+    const auto pairs = kept(6, reason_tag::kPair);
+    ASSERT_EQ(pairs.size(), 10u);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const bool inWindow = static_cast<int>(k) + 1 >= windows[0].table;
+        EXPECT_EQ(pairs[k].text.find("paired inside the widened window") != std::string::npos,
+                  inWindow)
+            << pairs[k].text;
+    }
+}
+
+TEST_F(DrawExplanationTest, ARedrawReplacesTheRoundsReasonsAndTheRoundPrints) {
+    load(makeField(11, 4));
+    ASSERT_TRUE(draw().ok());
+    for (int table = 1; table <= 5; ++table) {
+        scoreMatch(t, 1, table, 6, 0, 0);
+    }
+    ASSERT_TRUE(updateRounds(t, host));
+    ASSERT_TRUE(draw().ok());
+    host.answer(Answer::Ok);  // the redraw of round 2
+    ASSERT_TRUE(draw().ok());
+    EXPECT_EQ(kept(1, reason_tag::kRandomDraw).size(), 1u);
+    EXPECT_EQ(kept(2, reason_tag::kClassicSwiss).size(), 1u);
+    EXPECT_EQ(kept(2, reason_tag::kPair).size(), 5u);
+    // Saved with the round: the file holds what memory holds.
+    std::vector<DrawReason> saved;
+    std::string error;
+    ASSERT_TRUE(parseDrawReasons(test::readFileBytes(dir / "Y143grun.dat"), saved, error)) << error;
+    EXPECT_EQ(formatDrawReasons(saved), formatDrawReasons(t.drawReasons));
+
+    const DrawExplanation table3 = drawExplanation(t, keptReasons(t, host), 2, 3);
+    EXPECT_TRUE(table3.current);
+    ASSERT_EQ(table3.rows.size(), 2u);  // the method and the table
+    EXPECT_EQ(table3.rows[1].where, "Table 3");
+
+    ASSERT_TRUE(printDrawExplanation(t, host, keptReasons(t, host), 2));
+    ASSERT_EQ(host.printed.size(), 1u);
+    const Page& page = host.printed[0][0];
+    ASSERT_GE(page.size(), 4u);
+    EXPECT_EQ(page[2], "Why this pairing: round 2");
+    EXPECT_EQ(page[4].substr(0, 16), "Round           ");
+}
+
+}  // namespace
+}  // namespace swissdraw
