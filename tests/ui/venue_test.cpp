@@ -39,6 +39,12 @@ class VenueTest : public QObject {
             static_cast<QDialog*>(dialog)->accept();  // as the Choose button does
         });
     }
+    // "&Publish to Folder…" into `folder`, made first when missing.
+    static void publishTo(Desk& desk, const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        chooseFolderSoon(QString::fromStdString(folder.string()));
+        desk.menu("filePublish");
+    }
     static ui::ProjectorWindow* projector(Desk& desk) {
         return desk.window->findChild<ui::ProjectorWindow*>("frmProjector");
     }
@@ -47,9 +53,7 @@ class VenueTest : public QObject {
     void publishesToTheChosenFolderAndFollowsTheFiles() {
         auto desk = started();
         const auto site = desk->dir / "site";
-        std::filesystem::create_directories(site);
-        chooseFolderSoon(QString::fromStdString(site.string()));
-        desk->menu("filePublish");
+        publishTo(*desk, site);
         QVERIFY(std::filesystem::exists(site / "index.html"));
         QVERIFY(std::filesystem::exists(site / "player-9.html"));
         QCOMPARE(desk->host.lastText(),
@@ -72,13 +76,10 @@ class VenueTest : public QObject {
     void aFolderThePagesCannotBeWrittenToIsNotRemembered() {
         auto desk = started();
         const auto site = desk->dir / "site";
-        std::filesystem::create_directories(site);
-        chooseFolderSoon(QString::fromStdString(site.string()));
-        desk->menu("filePublish");
+        publishTo(*desk, site);
         const auto blocked = desk->dir / "blocked";
         std::filesystem::create_directories(blocked / "index.html");  // no page can replace it
-        chooseFolderSoon(QString::fromStdString(blocked.string()));
-        desk->menu("filePublish");
+        publishTo(*desk, blocked);
         QVERIFY2(desk->host.lastText().find("index.html: Is a directory") != std::string::npos,
                  desk->host.lastText().c_str());
         QCOMPARE(publishFolder(desk->tournament, desk->host), site.string());
@@ -149,9 +150,7 @@ class VenueTest : public QObject {
         QVERIFY(!desk->window->command("fileServe")->isChecked());
 
         const auto site = desk->dir / "site";
-        std::filesystem::create_directories(site);
-        chooseFolderSoon(QString::fromStdString(site.string()));
-        desk->menu("filePublish");
+        publishTo(*desk, site);
         desk->menu("viewProjector");
         desk->host.type(std::string("127.0.0.1"));
         desk->menu("fileServe");
