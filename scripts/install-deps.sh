@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev xvfb fonts-liberation2 poppler-utils
   imagemagick twm librsvg2-bin xdotool
   libcpp-httplib-dev libqrencode-dev chromium
+  clang libclang-rt-14-dev
 )
 
 missing=()

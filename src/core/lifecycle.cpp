@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/file_reporting.h"
+#include "core/round_table_check.h"
 #include "core/status.h"
 #include "core/tournament_files.h"
 #include "model/atomic_file.h"
@@ -159,6 +160,7 @@ void startTournament(Tournament& t, Host& host) {
     t.tournamentLoaded = true;
     Hourglass busy(host);
     readTournamentTables(t, host);
+    refuseImpossibleRoundTables(t, host);
     if (!t.tournamentLoaded) {
         t.menus.viewDoubleStandings = true;
         t.menus.printDoubleStandings = true;

@@ -54,14 +54,20 @@ bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const P
     return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)});
 }
 
-std::optional<SeedingFile> readSeedingFile(Host& host) {
+SeedingFileRead readSeedingFile(Host& host) {
+    SeedingFileRead result;
     const FileContents file = loadTournamentFile(host, kSeedingFileName);
-    SeedingFile f;
-    std::string error;
-    if (file.status != ReadStatus::Ok || !parseSeedingFile(file.bytes, f, error)) {
-        return std::nullopt;
+    if (file.status == ReadStatus::NotFound) {
+        return result;
     }
-    return f;
+    result.status = PlayoffRead::Damaged;
+    std::string error = file.reason;
+    if (file.status == ReadStatus::Ok && parseSeedingFile(file.bytes, result.seeding, error)) {
+        result.status = PlayoffRead::Ok;
+        return result;
+    }
+    result.problem = std::string(kSeedingFileName) + ": " + error;
+    return result;
 }
 
 bool writeSeedingFile(Host& host, const SeedingFile& f) {

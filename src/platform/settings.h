@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace swissdraw {
 
@@ -49,5 +50,10 @@ std::filesystem::path executableDirectory();
 // `user.data`/pelorin-swissdraw, created with its diskette folder on the first start.
 Settings loadSettings(const std::filesystem::path& installDirectory);
 Settings loadSettings(const std::filesystem::path& installDirectory, const UserDirectories& user);
+
+// The settings a file's text gives: missing keys at their defaults as above, with `defaultData`
+// the data directory; relative paths count from `settingsDirectory`.
+Settings parseSettings(std::string_view text, const std::filesystem::path& settingsDirectory,
+                       const std::filesystem::path& defaultData);
 
 }  // namespace swissdraw
