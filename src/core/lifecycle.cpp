@@ -234,12 +234,16 @@ bool beginCreation(const Tournament& t, Host& host) {
     return true;
 }
 
-bool openSetup(const Tournament& t, Host& host) {
+bool requireLoadedTournament(const Tournament& t, Host& host) {
     if (!t.tournamentLoaded) {
         host.plain({kNoActiveTournament});
         return false;
     }
     return true;
+}
+
+bool openSetup(const Tournament& t, Host& host) {
+    return requireLoadedTournament(t, host);
 }
 
 }  // namespace swissdraw

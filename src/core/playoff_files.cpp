@@ -1,6 +1,7 @@
 #include "core/playoff_files.h"
 
 #include "core/file_reporting.h"
+#include "core/history.h"
 #include "model/text.h"
 
 namespace swissdraw {
@@ -40,18 +41,21 @@ FileToWrite seedingWrite(Host& host, const SeedingFile& f) {
     return {storedFileName(host, kSeedingFileName), formatSeedingFile(f)};
 }
 
-bool save(const Tournament& t, Host& host, const std::vector<FileToWrite>& files) {
+bool save(const Tournament& t, Host& host, const std::vector<FileToWrite>& files,
+          const std::string& what) {
+    recordBeforeWrite(t, host, {"Playoff", what, false, 0, 0, "", "", ""});
     return saveTournamentFiles(host, upper(t.tournamentCode), files).ok;
 }
 
 }  // namespace
 
 bool writePlayoffFile(const Tournament& t, Host& host, const PlayoffBracket& b) {
-    return save(t, host, {playoffWrite(t, host, b)});
+    return save(t, host, {playoffWrite(t, host, b)}, "Playoff bracket saved");
 }
 
 bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const PlayoffBracket& b) {
-    return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)});
+    return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)},
+                "Playoff pairing made");
 }
 
 SeedingFileRead readSeedingFile(Host& host) {

@@ -20,6 +20,7 @@ constexpr const char* kOrganiserKey = "OrganiserName";
 constexpr const char* kDataKey = "DataDirectory";
 constexpr const char* kDisketteKey = "DisketteDirectory";
 constexpr const char* kPrintPreviewKey = "PrintPreview";  // "no" skips the print preview
+constexpr const char* kHistoryLimitKey = "HistoryLimitMB";
 
 std::map<std::string, std::string> readKeys(std::string_view text) {
     std::map<std::string, std::string> keys;
@@ -109,6 +110,11 @@ Settings settingsFromKeys(std::map<std::string, std::string> keys,
     s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
                                                 : resolved(settingsDirectory, keys[kDisketteKey]);
     s.printPreview = keys[kPrintPreviewKey] != "no";
+    const std::string& limit = keys[kHistoryLimitKey];
+    if (!limit.empty() && limit.size() <= 6 &&
+        limit.find_first_not_of("0123456789") == std::string::npos && std::stoul(limit) > 0) {
+        s.historyLimitBytes = std::stoull(limit) * 1024 * 1024;
+    }
     return s;
 }
 

@@ -202,6 +202,9 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
     t.preRegistrations.insert(t.preRegistrations.end(), imported.begin(), imported.end());
     sortPreRegistrations(t);
     outcome.accepted = static_cast<int>(imported.size());
+    t.changed.describe({"Player import",
+                        std::to_string(outcome.accepted) + " pre-registrations read from diskette",
+                        false, 0, 0, "", "", ""});
     t.changed.mark(TournamentFile::PreRegistrations);
     if (!persist(t, host)) {
         // The message has been shown; the list stays as the file holds it and the organiser may

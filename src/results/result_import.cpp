@@ -255,6 +255,8 @@ bool readResultRecords(Tournament& t, Host& host, const std::string& bytes, bool
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
+    t.changed.describe({"Result import", outcome.summary.back(),
+                        wasComplete && outcome.recorded > 0, t.currentRound, 0, "", "", ""});
     return true;
 }
 
