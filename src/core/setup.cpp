@@ -1,5 +1,6 @@
 #include "core/setup.h"
 
+#include "core/setup_changes.h"
 #include "core/status.h"
 #include "core/tournament_files.h"
 #include "model/entry_text.h"
@@ -325,6 +326,7 @@ bool checkRoundsField(const Tournament& t, SetupForm& form) {
 
 SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     TournamentSetup& s = t.setup;
+    const SetupValues before = setupValues(t);
     auto stop = [](SetupField field) { return SetupSaveOutcome{false, field}; };
 
     // 1. A completed tournament is changed only on purpose.
@@ -478,7 +480,12 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // The validation rule follows the saved point system, the status panel the new setup; the
     // setup and round files store it.
     t.validationActive = validationRule(s);
-    t.changed.describe({"Setup change", "Setup changed", true, t.currentRound, 0, "", "", ""});
+    // The history names each value the save changed; a save that changed none disputes nothing.
+    const SetupChanges changes = setupChanges(before, setupValues(t));
+    t.changed.describe(
+        {"Setup change",
+         changes.any() ? "Setup changed: " + changes.line : "Setup saved, no value changed",
+         changes.any(), t.currentRound, 0, "", changes.oldValues, changes.newValues});
     t.changed.mark(TournamentFile::Setup);
     t.changed.mark(TournamentFile::Rounds);
     const bool written = static_cast<bool>(persist(t, host));

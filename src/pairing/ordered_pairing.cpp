@@ -63,6 +63,17 @@ int positionOf(const std::vector<int>& players, int a, int b) {
     return 0;
 }
 
+// "Table 5: 12-17, table 6: 20-23", the lower table first.
+std::string tablePairs(const Tournament& t, int round, int oneTable, int otherTable) {
+    std::string text;
+    for (const int tableNo : {std::min(oneTable, otherTable), std::max(oneTable, otherTable)}) {
+        const TableEntry& entry = t.table(round, tableNo);
+        text += (text.empty() ? "Table " : ", table ") + std::to_string(tableNo) + ": " +
+                std::to_string(entry.playerOne) + "-" + std::to_string(entry.playerTwo);
+    }
+    return text;
+}
+
 }  // namespace
 
 bool openOrderedPairing(const Tournament& t, Host& host) {
@@ -182,15 +193,17 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
         return {};
     }
 
+    const std::string oldPairs = tablePairs(t, round, seatA.table, seatB.table);
     RoundProgram program(t, round);
     program.pair(seatA.table, *a, *b);
     program.pair(seatB.table, c, d);
     ++t.setup.orderedPairingCount;
-    t.changed.describe(
-        {"Ordered pairing",
-         "Round " + std::to_string(round) + ": " + playerLabel(t, *a) + " paired with " +
-             playerLabel(t, *b) + ", " + playerLabel(t, c) + " with " + playerLabel(t, d),
-         true, round, seatA.table, tablePlayers(t, t.table(round, seatA.table)), "", ""});
+    t.changed.describe({"Ordered pairing",
+                        "Round " + std::to_string(round) + ": " + playerLabel(t, *a) +
+                            " paired with " + playerLabel(t, *b) + ", " + playerLabel(t, c) +
+                            " with " + playerLabel(t, d),
+                        true, round, seatA.table, tablePlayers(t, t.table(round, seatA.table)),
+                        oldPairs, tablePairs(t, round, seatA.table, seatB.table)});
     // A failed save reports itself; the pairing stands in memory and is saved with the next.
     t.changed.mark(TournamentFile::MatchProgram);
     t.changed.mark(TournamentFile::Schedule);

@@ -10,6 +10,8 @@
 
 #include "cli/cli_run.h"
 #include "core/history.h"
+#include "core/lifecycle.h"
+#include "core/status.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -148,6 +150,52 @@ TEST_F(HistoryCli, ChangeLogListsOnlyChangesByHand) {
     const std::string printed = ok({"print", code, "change-log"}).out;
     EXPECT_TRUE(contains(printed, "Change log: the changes made by hand"));
     EXPECT_TRUE(contains(printed, "    Round 1, table 1: 6-3 changed to 3-6"));
+}
+
+TEST_F(HistoryCli, ASetupSaveNamesTheValuesItChanged) {
+    ok({"setup", code, "--name", "Winter Open", "--rounds", "5", "--bye-points", "2"});
+    const std::string line =
+        "Setup changed: Name \"History Open\" changed to \"Winter Open\"; Rounds 8 changed to 5; "
+        "Bye points 6 changed to 2";
+    EXPECT_TRUE(contains(newestLine(), "Setup change: " + line + "\n") ||
+                newestLine().ends_with(line))
+        << newestLine();
+    const std::string log = ok({"show", code, "change-log"}).out;
+    EXPECT_TRUE(contains(log,
+                         "\tName \"History Open\"; Rounds 8; Bye points 6\tName \"Winter "
+                         "Open\"; Rounds 5; Bye points 2\t" +
+                             line + "\n"))
+        << log;
+}
+
+TEST_F(HistoryCli, AnOrderedPairingListsTheOldAndTheNewPairs) {
+    ok({"draw", code});
+    for (int table = 1; table <= 8; ++table) {
+        ok({"result", code, std::to_string(table), "6", "3"});
+    }
+    ok({"draw", code});
+    test::ScriptedHost host(dir.path());
+    Tournament t;
+    startUp(t);
+    for (const auto& entry : listTournaments(host)) {
+        if (entry.rfind(code, 0) == 0) {
+            ASSERT_TRUE(selectTournament(t, host, entry));
+        }
+    }
+    // Player A of table 7 is paired with player B of table 8: their opponents play each other.
+    const auto [a, c] = std::pair{t.table(2, 7).playerOne, t.table(2, 7).playerTwo};
+    const auto [b, d] = std::pair{t.table(2, 8).playerOne, t.table(2, 8).playerTwo};
+    ASSERT_NE(t.scheduleOf(1, a).opponent, b);
+    ASSERT_NE(t.scheduleOf(1, c).opponent, d);
+    ok({"pair", code, std::to_string(a), std::to_string(b)});
+    auto pairs = [](int p, int q, int r, int s) {
+        return "Table 7: " + std::to_string(p) + "-" + std::to_string(q) +
+               ", table 8: " + std::to_string(r) + "-" + std::to_string(s);
+    };
+    const std::string log = ok({"show", code, "change-log"}).out;
+    EXPECT_TRUE(contains(log, "Ordered pairing\t2\t7\t"));
+    EXPECT_TRUE(contains(log, "\t" + pairs(a, c, b, d) + "\t" + pairs(a, b, c, d) + "\tRound 2: "))
+        << log;
 }
 
 TEST_F(HistoryCli, NothingToUndoAndNoSuchEntryAreRefused) {
