@@ -157,9 +157,7 @@ TEST_F(HistoryCli, ASetupSaveNamesTheValuesItChanged) {
     const std::string line =
         "Setup changed: Name \"History Open\" changed to \"Winter Open\"; Rounds 8 changed to 5; "
         "Bye points 6 changed to 2";
-    EXPECT_TRUE(contains(newestLine(), "Setup change: " + line + "\n") ||
-                newestLine().ends_with(line))
-        << newestLine();
+    EXPECT_TRUE(newestLine().ends_with("Setup change: " + line)) << newestLine();
     const std::string log = ok({"show", code, "change-log"}).out;
     EXPECT_TRUE(contains(log,
                          "\tName \"History Open\"; Rounds 8; Bye points 6\tName \"Winter "
