@@ -121,6 +121,17 @@ SaveResult persist(Tournament& t, Host& host) {
     return save(t, host, t.changed);
 }
 
+SaveResult persistNow(Tournament& t, Host& host) {
+    if (!t.changed.any()) {
+        return {};
+    }
+    const SaveResult result = save(t, host, t.changed);
+    if (!result) {
+        t.changed.noteHeldSaveFailed();
+    }
+    return result;
+}
+
 SaveResult saveFile(Tournament& t, Host& host, TournamentFile file) {
     ChangedFiles one;
     one.mark(file);

@@ -37,8 +37,11 @@ void finishDraw(Tournament& t, Host& host, DrawReport& report, const DrawOptions
     shown.greenLight(false);
     // The round's reasons are saved with the round.
     keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
-    report.saved = static_cast<bool>(updateRounds(t, host));
+    report.saved = static_cast<bool>(updateRoundsNow(t, host));
     calculateStandings(t);
+    if (!report.saved) {
+        return;  // the message has been shown; the tables are not updated on disk
+    }
     report.lines.back() += "finished.";
     shown.showStatus(report.lines);
     host.plain({});
@@ -179,7 +182,7 @@ bool prepareRedraw(Tournament& t, Host& host) {
         }
         recalculateBusy(t, host);
         RoundProgram(t, round).clear();
-        if (!updateRounds(t, host)) {
+        if (!updateRoundsNow(t, host)) {
             return false;  // the message has been shown; the round stays as the files hold it
         }
         t.currentRound = t.roundsCompleted;

@@ -189,7 +189,7 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
     sortPreRegistrations(t);
     outcome.accepted = static_cast<int>(imported.size());
     t.changed.mark(TournamentFile::PreRegistrations);
-    if (!persist(t, host)) {
+    if (!persistNow(t, host)) {
         // The message has been shown; the list stays as the file holds it and the organiser may
         // read the diskette again.
         t.preRegistrations = std::move(before);

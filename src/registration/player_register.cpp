@@ -92,6 +92,18 @@ RegisterResult savedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
     return refused();
 }
 
+// savedOrTakenBack for an operation that says what it has done: the save is made at once and the
+// message shown only once it has succeeded.
+RegisterResult announcedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
+                                    RegisterResult done, std::vector<std::string> announcement) {
+    if (!persistNow(t, host)) {
+        t = std::move(before);
+        return refused();
+    }
+    host.plain(std::move(announcement));
+    return done;
+}
+
 int addPlayer(Tournament& t, const std::string& name, std::string sanctionNumber, int rating,
               int sysId) {
     PlayerRecord r;
@@ -135,12 +147,9 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         t.changed.markRoundTables();
         RegisterResult r;
         r.event = RegisterEvent::RoundOneDeleted;
-        r = savedOrTakenBack(t, host, std::move(before), r);
-        if (r.done()) {
-            host.plain({"Match program for round 1 has been deleted",
-                        "Please enter the late player and make a new draw"});
-        }
-        return r;
+        return announcedOrTakenBack(t, host, std::move(before), r,
+                                    {"Match program for round 1 has been deleted",
+                                     "Please enter the late player and make a new draw"});
     }
 
     const bool sanctioned = t.setup.sanctioned;
@@ -540,7 +549,8 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
 
     const bool droppedOut = p.status >= 1 && p.status <= 98 && p.status >= t.roundsCompleted;
     Tournament before = t;
-    bool roundCleared = false;
+    // A round cleared for the re-entry is saved at once; its deletion is told once it is saved.
+    int clearedRound = 0;
     if (t.roundsCompleted == 0) {
         p.status = 0;
         ++t.activeCount;
@@ -548,23 +558,16 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         if (t.currentRound == 1) {
             RoundProgram(t, 1).clear();
             bookRounds(t, host);
-            roundCleared = true;
-            host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
-        } else {
-            host.plain({"OK, re-entry implemented"});
+            clearedRound = 1;
         }
     } else if (droppedOut && t.currentRound == t.roundsCompleted) {
         p.status = 0;
         ++t.activeCount;
         --t.setup.droppedCount;
-        host.plain({"OK, re-entry implemented"});
     } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
-        const int round = t.currentRound;
-        RoundProgram(t, round).clear();
+        clearedRound = t.currentRound;
+        RoundProgram(t, clearedRound).clear();
         bookRounds(t, host);
-        roundCleared = true;
-        host.plain({"OK, re-entry implemented",
-                    "Match program for round " + str(round) + " has been deleted"});
         p.status = 0;
         ++t.activeCount;
         --t.setup.droppedCount;
@@ -578,7 +581,14 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
     RegisterResult r;
     r.event = RegisterEvent::ReEntered;
     r.selectPlayer = n;
-    return roundCleared ? savedOrTakenBack(t, host, std::move(before), r) : r;
+    if (clearedRound > 0) {
+        return announcedOrTakenBack(
+            t, host, std::move(before), r,
+            {"OK, re-entry implemented",
+             "Match program for round " + str(clearedRound) + " has been deleted"});
+    }
+    host.plain({"OK, re-entry implemented"});
+    return r;
 }
 
 bool saveRegister(Tournament& t, Host& host) {

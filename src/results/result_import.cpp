@@ -241,7 +241,8 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
-    outcome.saved = static_cast<bool>(updateRounds(t, host));
+    // The summary is shown once the results are saved.
+    outcome.saved = static_cast<bool>(updateRoundsNow(t, host));
     return outcome;
 }
 
