@@ -99,6 +99,7 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
     }
     const SaveResult result = saveTournamentFiles(host, upper(t.tournamentCode), writes);
     if (!result.ok) {
+        t.changed.noteHeldSaveFailed();
         return result;
     }
     for (const TournamentFile file : kSaveOrder) {
@@ -125,11 +126,7 @@ SaveResult persistNow(Tournament& t, Host& host) {
     if (!t.changed.any()) {
         return {};
     }
-    const SaveResult result = save(t, host, t.changed);
-    if (!result) {
-        t.changed.noteHeldSaveFailed();
-    }
-    return result;
+    return save(t, host, t.changed);
 }
 
 SaveResult saveFile(Tournament& t, Host& host, TournamentFile file) {

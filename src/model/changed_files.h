@@ -39,8 +39,8 @@ class ChangedFiles {
     }
     void release() { held_ = false; }
     bool held() const { return held_; }
-    // A save made at once while held (the save an operation announces) failed and has shown its
-    // message: the held command has failed and stores nothing more.
+    // A save made at once while held (one an operation announces, or of one file) failed and has
+    // shown its message: the held command has failed and stores nothing more.
     void noteHeldSaveFailed() { heldSaveFailed_ = heldSaveFailed_ || held_; }
     bool heldSaveFailed() const { return heldSaveFailed_; }
 

@@ -80,16 +80,22 @@ RegisterResult refusedAfterSavingPlayers(Tournament& t, Host& host) {
     return refused();
 }
 
-// Saves what an operation marked. A save that fails has shown its message; the operation is then
-// taken back (the tables return to `before`, which the files still hold) and refused, so doing it
-// again cannot make a second copy of a player.
+// After a save that failed (its message has been shown): the tables return to `before`, which
+// the files still hold, and the operation is refused. A held command still knows its save failed.
+RegisterResult takenBack(Tournament& t, Tournament&& before) {
+    const bool failed = t.changed.heldSaveFailed();
+    t = std::move(before);
+    if (failed) {
+        t.changed.noteHeldSaveFailed();
+    }
+    return refused();
+}
+
+// Saves what an operation marked; a save that fails takes the operation back, so doing it again
+// cannot make a second copy of a player.
 RegisterResult savedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
                                 RegisterResult done) {
-    if (persist(t, host)) {
-        return done;
-    }
-    t = std::move(before);
-    return refused();
+    return persist(t, host) ? done : takenBack(t, std::move(before));
 }
 
 // savedOrTakenBack for an operation that says what it has done: the save is made at once and the
@@ -97,8 +103,7 @@ RegisterResult savedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
 RegisterResult announcedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
                                     RegisterResult done, std::vector<std::string> announcement) {
     if (!persistNow(t, host)) {
-        t = std::move(before);
-        return refused();
+        return takenBack(t, std::move(before));
     }
     host.plain(std::move(announcement));
     return done;
@@ -387,8 +392,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         return savedOrTakenBack(t, host, std::move(before), r);
     }
     if (sanctioned && !saveFile(t, host, TournamentFile::Setup)) {
-        t = std::move(before);
-        return refused();
+        return takenBack(t, std::move(before));
     }
     return r;
 }
