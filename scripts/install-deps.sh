@@ -6,8 +6,10 @@ packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb fonts-liberation2 poppler-utils
+  zlib1g-dev
   imagemagick twm librsvg2-bin xdotool
   libcpp-httplib-dev libqrencode-dev chromium
+  clang libclang-rt-14-dev
 )
 
 missing=()

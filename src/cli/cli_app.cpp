@@ -7,6 +7,7 @@
 
 #include "cli/cli_host.h"
 #include "cli/command.h"
+#include "core/history.h"
 #include "model/tournament.h"
 #include "platform/instance_lock.h"
 #include "platform/settings.h"
@@ -122,6 +123,9 @@ int runWith(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 
     const Settings settings = installation();
+    if (settings.historyLimitBytes) {
+        setHistoryLimit(*settings.historyLimitBytes);
+    }
     if (options.dataDir.empty()) {
         options.dataDir = settings.dataDirectory;
     }

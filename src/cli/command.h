@@ -74,6 +74,7 @@ void addDrawCommands(Registry& registry);
 void addRegistrationCommands(Registry& registry);
 void addDeskCommands(Registry& registry);
 void addPrintCommands(Registry& registry);
+void addHistoryCommands(Registry& registry);
 void addPlayoffCommands(Registry& registry);
 void addOfficeCommands(Registry& registry);
 void addPublishCommands(Registry& registry);

@@ -129,8 +129,12 @@ int showDoubleStandings(CliHost& host, Tournament& t, const std::vector<std::str
 
 int printBracketReport(CliHost& host, Tournament& t, const std::vector<std::string>&) {
     if (!printBracket(t, host)) {
-        // The window abandons the print without a message.
-        host.printError("refused: zrbsepo.dat holds no playoff pairing of 4, 8 or 16 players");
+        // The window abandons the print without a message; the command line says why.
+        const SeedingFileRead file = readSeedingFile(host);
+        host.printError(file.status == PlayoffRead::NotFound
+                            ? std::string("refused: zrbsepo.dat holds no playoff pairing of 4, 8 "
+                                          "or 16 players")
+                            : "refused: " + ansiToUtf8(file.problem));
         return kRefused;
     }
     return kDone;

@@ -10,6 +10,7 @@ Registry& buildRegistry(Registry& registry) {
     addRegistrationCommands(registry);
     addDeskCommands(registry);
     addPrintCommands(registry);
+    addHistoryCommands(registry);
     addPlayoffCommands(registry);
     addOfficeCommands(registry);
     addPublishCommands(registry);

@@ -152,6 +152,8 @@ bool writeNewTournament(const Creation& c, const std::string& code, const std::s
     fresh.playerLimit = c.playerLimit;
     fresh.playerLimitQuoted = true;  // the answer to an input box
     setFileNames(fresh);
+    fresh.changed.describe(
+        {"Creation", "Tournament " + code + " created", false, 0, 0, "", "", ""});
     fresh.changed.mark(TournamentFile::Rounds);
     fresh.changed.mark(TournamentFile::Setup);
     return static_cast<bool>(persist(fresh, host));

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/file_reporting.h"
+#include "core/round_table_check.h"
 #include "core/status.h"
 #include "core/tournament_files.h"
 #include "model/atomic_file.h"
@@ -159,6 +160,7 @@ void startTournament(Tournament& t, Host& host) {
     t.tournamentLoaded = true;
     Hourglass busy(host);
     readTournamentTables(t, host);
+    refuseImpossibleRoundTables(t, host);
     if (!t.tournamentLoaded) {
         t.menus.viewDoubleStandings = true;
         t.menus.printDoubleStandings = true;
@@ -232,12 +234,16 @@ bool beginCreation(const Tournament& t, Host& host) {
     return true;
 }
 
-bool openSetup(const Tournament& t, Host& host) {
+bool requireLoadedTournament(const Tournament& t, Host& host) {
     if (!t.tournamentLoaded) {
         host.plain({kNoActiveTournament});
         return false;
     }
     return true;
+}
+
+bool openSetup(const Tournament& t, Host& host) {
+    return requireLoadedTournament(t, host);
 }
 
 }  // namespace swissdraw

@@ -43,6 +43,9 @@ SaveResult leaveTournament(Tournament& t, Host& host, ExitChoice choice);
 
 // "&Create NewTournament" guard: false (with its message) while a tournament is loaded.
 bool beginCreation(const Tournament& t, Host& host);
+// The guard of a command that needs a loaded tournament: false (with "No active tournament
+// loaded") without one.
+bool requireLoadedTournament(const Tournament& t, Host& host);
 // "Tournament &Setup" guard: false (with its message) when no tournament is loaded.
 bool openSetup(const Tournament& t, Host& host);
 

@@ -1,6 +1,7 @@
 #include "core/playoff_files.h"
 
 #include "core/file_reporting.h"
+#include "core/history.h"
 #include "model/text.h"
 
 namespace swissdraw {
@@ -40,28 +41,37 @@ FileToWrite seedingWrite(Host& host, const SeedingFile& f) {
     return {storedFileName(host, kSeedingFileName), formatSeedingFile(f)};
 }
 
-bool save(const Tournament& t, Host& host, const std::vector<FileToWrite>& files) {
+bool save(const Tournament& t, Host& host, const std::vector<FileToWrite>& files,
+          const std::string& what) {
+    recordBeforeWrite(t, host, {"Playoff", what, false, 0, 0, "", "", ""});
     return saveTournamentFiles(host, upper(t.tournamentCode), files).ok;
 }
 
 }  // namespace
 
 bool writePlayoffFile(const Tournament& t, Host& host, const PlayoffBracket& b) {
-    return save(t, host, {playoffWrite(t, host, b)});
+    return save(t, host, {playoffWrite(t, host, b)}, "Playoff bracket saved");
 }
 
 bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const PlayoffBracket& b) {
-    return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)});
+    return save(t, host, {seedingWrite(host, f), playoffWrite(t, host, b)},
+                "Playoff pairing made");
 }
 
-std::optional<SeedingFile> readSeedingFile(Host& host) {
+SeedingFileRead readSeedingFile(Host& host) {
+    SeedingFileRead result;
     const FileContents file = loadTournamentFile(host, kSeedingFileName);
-    SeedingFile f;
-    std::string error;
-    if (file.status != ReadStatus::Ok || !parseSeedingFile(file.bytes, f, error)) {
-        return std::nullopt;
+    if (file.status == ReadStatus::NotFound) {
+        return result;
     }
-    return f;
+    result.status = PlayoffRead::Damaged;
+    std::string error = file.reason;
+    if (file.status == ReadStatus::Ok && parseSeedingFile(file.bytes, result.seeding, error)) {
+        result.status = PlayoffRead::Ok;
+        return result;
+    }
+    result.problem = std::string(kSeedingFileName) + ": " + error;
+    return result;
 }
 
 bool writeSeedingFile(Host& host, const SeedingFile& f) {

@@ -26,8 +26,13 @@ bool writePlayoffFile(const Tournament& t, Host& host, const PlayoffBracket& b);
 // A new pairing: the seeding file and elim.dat written together, both or neither.
 bool writePairing(const Tournament& t, Host& host, const SeedingFile& f, const PlayoffBracket& b);
 
-// The seeding file; nothing when it is missing or cannot be read as written.
-std::optional<SeedingFile> readSeedingFile(Host& host);
+struct SeedingFileRead {
+    PlayoffRead status = PlayoffRead::NotFound;
+    SeedingFile seeding;
+    std::string problem;  // for a damaged file: the file's name and what is wrong
+};
+// The seeding file as seeding wrote it; a file that holds anything else is damaged.
+SeedingFileRead readSeedingFile(Host& host);
 bool writeSeedingFile(Host& host, const SeedingFile& f);
 
 }  // namespace swissdraw

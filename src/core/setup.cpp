@@ -92,6 +92,9 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
             RoundProgram(t, 1).clearResults();
             flip();
             outcome.roundOneResultsDeleted = true;
+            t.changed.describe({"Setup change",
+                                "Scoring system changed (results of round 1 deleted)", true, 1, 0,
+                                "", "", ""});
             t.changed.mark(TournamentFile::Setup);
             t.changed.mark(TournamentFile::MatchProgram);
             t.changed.mark(TournamentFile::Schedule);
@@ -476,6 +479,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
     // The validation rule follows the saved point system, the status panel the new setup; the
     // setup and round files store it.
     t.validationActive = validationRule(s);
+    t.changed.describe({"Setup change", "Setup changed", true, t.currentRound, 0, "", "", ""});
     t.changed.mark(TournamentFile::Setup);
     t.changed.mark(TournamentFile::Rounds);
     const bool written = static_cast<bool>(persistNow(t, host));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/file_reporting.h"
+#include "core/history.h"
 #include "model/file_formats.h"
 #include "model/text.h"
 
@@ -97,11 +98,16 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
         writes.push_back({name.empty() ? name : storedFileName(host, name), std::move(bytes)});
         written.push_back(file);
     }
+    // The files as they are now go into the history before any of them is replaced.
+    if (!writes.empty()) {
+        recordBeforeSave(t, host);
+    }
     const SaveResult result = saveTournamentFiles(host, upper(t.tournamentCode), writes);
     if (!result.ok) {
         t.changed.noteHeldSaveFailed();
         return result;
     }
+    t.changed.clearNotes();
     for (const TournamentFile file : kSaveOrder) {
         if (files.has(file)) {
             t.changed.clear(file);

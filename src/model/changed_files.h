@@ -2,6 +2,10 @@
 // Which of a tournament's files an operation has changed in memory and the next save must write.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/change_note.h"
 
 namespace swissdraw {
 
@@ -44,6 +48,12 @@ class ChangedFiles {
     void noteHeldSaveFailed() { heldSaveFailed_ = heldSaveFailed_ || held_; }
     bool heldSaveFailed() const { return heldSaveFailed_; }
 
+    // What the operations behind the marks did, for the tournament's history; a save takes them
+    // into its journal entry.
+    void describe(ChangeNote note) { notes_.push_back(std::move(note)); }
+    const std::vector<ChangeNote>& notes() const { return notes_; }
+    void clearNotes() { notes_.clear(); }
+
   private:
     static std::uint8_t bit(TournamentFile file) {
         return static_cast<std::uint8_t>(1u << static_cast<unsigned>(file));
@@ -51,6 +61,7 @@ class ChangedFiles {
     std::uint8_t bits_ = 0;
     bool held_ = false;
     bool heldSaveFailed_ = false;
+    std::vector<ChangeNote> notes_;
 };
 
 }  // namespace swissdraw

@@ -7,7 +7,7 @@
 
 namespace swissdraw {
 
-FileContents readWholeFile(const std::filesystem::path& path) {
+FileContents readWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize) {
     FileContents contents;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -26,8 +26,9 @@ FileContents readWholeFile(const std::filesystem::path& path) {
         contents.reason = ec.message();
         return contents;
     }
-    if (size > kMaxTournamentFileSize) {
+    if (size > maxSize) {
         contents.reason = "the file is too large";
+        contents.tooLarge = true;
         return contents;
     }
     std::ifstream in(path, std::ios::binary);

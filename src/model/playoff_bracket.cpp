@@ -4,6 +4,7 @@
 
 #include "model/csv_reader.h"
 #include "model/csv_writer.h"
+#include "model/tournament.h"
 
 namespace swissdraw {
 
@@ -159,6 +160,54 @@ std::string formatSeedingFile(const SeedingFile& f) {
     return w.data();
 }
 
+namespace {
+
+// The decimal digits of a seeding field as a number from 1 to `largest`; nothing otherwise.
+std::optional<int> seedingNumber(const std::string& text, int largest) {
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(text);
+    return value >= 1 && value <= largest ? std::optional<int>(value) : std::nullopt;
+}
+
+// What seeding writes: 4, 8 or 16 entries, each a different standings position of the playoff
+// and a different player number.
+bool checkEntries(const std::vector<SeedingEntry>& entries, const std::vector<int>& lines,
+                  std::string& error) {
+    const int count = static_cast<int>(entries.size());
+    if (!isPlayoffSize(count)) {
+        error = std::to_string(count) + " entries where a pairing has 4, 8 or 16";
+        return false;
+    }
+    std::vector<int> positions, players;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string at = "line " + std::to_string(lines[i]) + ": ";
+        const std::optional<int> position = seedingNumber(entries[i].position, count);
+        const std::optional<int> player = seedingNumber(entries[i].player, kMaxPlayers);
+        if (!position) {
+            error =
+                at + "position " + entries[i].position + " is not 1 to " + std::to_string(count);
+        } else if (!player) {
+            error = at + "player number " + entries[i].player + " is not 1 to " +
+                    std::to_string(kMaxPlayers);
+        } else if (std::find(positions.begin(), positions.end(), *position) != positions.end()) {
+            error = at + "position " + entries[i].position + " seeded twice";
+        } else if (std::find(players.begin(), players.end(), *player) != players.end()) {
+            error = at + "player " + entries[i].player + " seeded twice";
+        } else {
+            positions.push_back(*position);
+            players.push_back(*player);
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool parseSeedingFile(std::string_view bytes, SeedingFile& out, std::string& error) {
     CsvReader reader(bytes);
     SeedingFile f;
@@ -166,6 +215,7 @@ bool parseSeedingFile(std::string_view bytes, SeedingFile& out, std::string& err
         error = reader.error();
         return false;
     }
+    std::vector<int> lines;
     while (!reader.onlyBlanksLeft()) {
         SeedingEntry e;
         if (!reader.text(e.position) || !reader.text(e.player) || !reader.text(e.name)) {
@@ -173,6 +223,10 @@ bool parseSeedingFile(std::string_view bytes, SeedingFile& out, std::string& err
             return false;
         }
         f.entries.push_back(std::move(e));
+        lines.push_back(reader.line());
+    }
+    if (!checkEntries(f.entries, lines, error)) {
+        return false;
     }
     out = std::move(f);
     return true;

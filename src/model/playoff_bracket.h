@@ -64,7 +64,9 @@ struct SeedingFile {
     std::vector<SeedingEntry> entries;
 };
 std::string formatSeedingFile(const SeedingFile& f);
-// False with `error` when the method line is missing or an entry is cut short.
+// False with `error` when the method line is missing, an entry is cut short, or the entries are
+// not what seeding writes: 4, 8 or 16 of them, each with a different position of the playoff and
+// a different player number 1..MaxPlayers.
 bool parseSeedingFile(std::string_view bytes, SeedingFile& out, std::string& error);
 
 }  // namespace swissdraw

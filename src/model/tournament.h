@@ -48,6 +48,8 @@ struct TournamentSetup {
     int orderedPairingCount = 0;
     int deletedCount = 0;
     int droppedCount = 0;
+
+    bool operator==(const TournamentSetup&) const = default;
 };
 
 struct PlayerRecord {
@@ -61,6 +63,8 @@ struct PlayerRecord {
     bool active() const { return status == 0; }
     bool deleted() const { return status == kDeletedStatus; }
     bool droppedOut() const { return status >= 1 && status <= 98; }
+
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct PreRegistration {
@@ -68,6 +72,8 @@ struct PreRegistration {
     int rating = 0;
     int sysId = 0;  // 32-bit in the pre-registration file
     std::string sanctionNumber;
+
+    bool operator==(const PreRegistration&) const = default;
 };
 
 // One table of one round. All result fields 0 means no result yet; 99 in both result fields is an
@@ -88,6 +94,8 @@ struct TableEntry {
     // Duels won as every reader counts them: the 0-0 marker reads as 0.
     int duelsWonOne() const { return playerOneResult == kZeroZeroMarker ? 0 : playerOneResult; }
     int duelsWonTwo() const { return playerTwoResult == kZeroZeroMarker ? 0 : playerTwoResult; }
+
+    bool operator==(const TableEntry&) const = default;
 };
 
 struct ScheduleEntry {
@@ -95,6 +103,8 @@ struct ScheduleEntry {
     int matchPointsAwarded = 0;
 
     bool realOpponent() const { return opponent != 0 && opponent != kByeOpponent; }
+
+    bool operator==(const ScheduleEntry&) const = default;
 };
 
 struct StandingsRow {

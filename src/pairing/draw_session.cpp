@@ -37,6 +37,8 @@ void finishDraw(Tournament& t, Host& host, DrawReport& report, const DrawOptions
     shown.greenLight(false);
     // The round's reasons are saved with the round.
     keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
+    t.changed.describe(
+        {"Draw", "Round " + std::to_string(round) + " drawn", false, round, 0, "", "", ""});
     report.saved = static_cast<bool>(updateRoundsNow(t, host));
     calculateStandings(t);
     if (!report.saved) {
@@ -181,8 +183,17 @@ bool prepareRedraw(Tournament& t, Host& host) {
             return false;
         }
         recalculateBusy(t, host);
+        int withResults = 0;
+        for (int table = 1; table <= t.tableCapacity(); ++table) {
+            withResults += t.table(round, table).inUse() && t.table(round, table).hasResult();
+        }
+        t.changed.describe({"Redraw",
+                            "Round " + std::to_string(round) + " drawn again (results of " +
+                                std::to_string(withResults) + " tables deleted)",
+                            true, round, 0, "", "", ""});
         RoundProgram(t, round).clear();
-        if (!updateRoundsNow(t, host)) {
+        // Not a save point: the command line saves the deletion with the new draw, in one save.
+        if (!updateRounds(t, host)) {
             return false;  // the message has been shown; the round stays as the files hold it
         }
         t.currentRound = t.roundsCompleted;
@@ -200,6 +211,8 @@ bool prepareRedraw(Tournament& t, Host& host) {
         recalculateBusy(t, host);
         // The old match program stays in memory until the draw clears the round.
         t.currentRound = t.roundsCompleted;
+        t.changed.describe({"Redraw", "Round " + std::to_string(round) + " drawn again", true,
+                            round, 0, "", "", ""});
     }
     t.changed.mark(TournamentFile::Rounds);
     return static_cast<bool>(persist(t, host));

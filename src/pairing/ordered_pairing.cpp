@@ -4,6 +4,7 @@
 
 #include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
+#include "model/change_notes.h"
 #include "model/round_lookup.h"
 #include "model/round_program.h"
 #include "model/text.h"
@@ -185,6 +186,11 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
     program.pair(seatA.table, *a, *b);
     program.pair(seatB.table, c, d);
     ++t.setup.orderedPairingCount;
+    t.changed.describe(
+        {"Ordered pairing",
+         "Round " + std::to_string(round) + ": " + playerLabel(t, *a) + " paired with " +
+             playerLabel(t, *b) + ", " + playerLabel(t, c) + " with " + playerLabel(t, d),
+         true, round, seatA.table, tablePlayers(t, t.table(round, seatA.table)), "", ""});
     // A failed save reports itself; the pairing stands in memory and is saved with the next.
     t.changed.mark(TournamentFile::MatchProgram);
     t.changed.mark(TournamentFile::Schedule);

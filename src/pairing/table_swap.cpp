@@ -4,6 +4,7 @@
 
 #include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
+#include "model/change_notes.h"
 #include "model/round_lookup.h"
 #include "model/text.h"
 #include "model/typed_number.h"
@@ -99,6 +100,12 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
         entryA = entryA.substr(0, 4) + entryB.substr(std::min<size_t>(4, entryB.size()));
         entryB = entryB.substr(0, 4) + pairA;
     }
+    t.changed.describe({"Table swap",
+                        "Round " + std::to_string(t.currentRound) + ": tables " +
+                            std::to_string(*a) + " and " + std::to_string(*b) + " swapped",
+                        true, t.currentRound, *a,
+                        tablePlayers(t, tableA) + " / " + tablePlayers(t, tableB),
+                        "table " + std::to_string(*a), "table " + std::to_string(*b)});
     addReasons(t, host,
                {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
                  "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +

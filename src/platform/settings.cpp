@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
+#include "model/file_access.h"
 #include "model/text.h"
 #include "model/tournament.h"
 
@@ -18,10 +20,11 @@ constexpr const char* kOrganiserKey = "OrganiserName";
 constexpr const char* kDataKey = "DataDirectory";
 constexpr const char* kDisketteKey = "DisketteDirectory";
 constexpr const char* kPrintPreviewKey = "PrintPreview";  // "no" skips the print preview
+constexpr const char* kHistoryLimitKey = "HistoryLimitMB";
 
-std::map<std::string, std::string> readKeys(const fs::path& file) {
+std::map<std::string, std::string> readKeys(std::string_view text) {
     std::map<std::string, std::string> keys;
-    std::ifstream in(file, std::ios::binary);
+    std::istringstream in{std::string(text)};
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') {
@@ -96,6 +99,25 @@ bool writableDirectory(const fs::path& dir) {
     return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
 }
 
+// The settings the keys of a file give; relative paths count from the settings' directory.
+Settings settingsFromKeys(std::map<std::string, std::string> keys,
+                          const fs::path& settingsDirectory, const fs::path& defaultData) {
+    Settings s;
+    s.organiserName = keys[kOrganiserKey].empty() ? kProgramTitle : keys[kOrganiserKey];
+    s.dataDirectory = keys[kDataKey].empty() ? defaultData.lexically_normal().string()
+                                             : resolved(settingsDirectory, keys[kDataKey]);
+    s.disketteConfigured = !keys[kDisketteKey].empty();
+    s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
+                                                : resolved(settingsDirectory, keys[kDisketteKey]);
+    s.printPreview = keys[kPrintPreviewKey] != "no";
+    const std::string& limit = keys[kHistoryLimitKey];
+    if (!limit.empty() && limit.size() <= 6 &&
+        limit.find_first_not_of("0123456789") == std::string::npos && std::stoul(limit) > 0) {
+        s.historyLimitBytes = std::stoull(limit) * 1024 * 1024;
+    }
+    return s;
+}
+
 }  // namespace
 
 UserDirectories userDirectories() {
@@ -125,15 +147,9 @@ Settings loadSettings(const fs::path& installDirectory, const UserDirectories& u
     const fs::path defaultData = perUser ? user.data / kUserFolderName : installDirectory;
     const fs::path file = settingsDirectory / kSettingsFileName;
     const bool exists = fs::exists(file, ec);
-    auto keys = readKeys(file);
-    Settings s;
-    s.organiserName = keys[kOrganiserKey].empty() ? kProgramTitle : keys[kOrganiserKey];
-    s.dataDirectory = keys[kDataKey].empty() ? defaultData.lexically_normal().string()
-                                             : resolved(settingsDirectory, keys[kDataKey]);
-    s.disketteConfigured = !keys[kDisketteKey].empty();
-    s.disketteDirectory = !s.disketteConfigured ? (fs::path(s.dataDirectory) / "diskette").string()
-                                                : resolved(settingsDirectory, keys[kDisketteKey]);
-    s.printPreview = keys[kPrintPreviewKey] != "no";
+    // An unreadable file reads as one without keys: every setting takes its default.
+    auto keys = readKeys(readWholeFile(file).bytes);
+    const Settings s = settingsFromKeys(keys, settingsDirectory, defaultData);
     if (perUser) {
         // The user's folders are made on the first start; a folder the organiser named is not.
         fs::create_directories(settingsDirectory, ec);
@@ -148,6 +164,11 @@ Settings loadSettings(const fs::path& installDirectory, const UserDirectories& u
         writeDefaults(file, s);
     }
     return s;
+}
+
+Settings parseSettings(std::string_view text, const fs::path& settingsDirectory,
+                       const fs::path& defaultData) {
+    return settingsFromKeys(readKeys(text), settingsDirectory, defaultData);
 }
 
 }  // namespace swissdraw

@@ -6,8 +6,11 @@
 // that folder can be written (the build tree); otherwise, as for a program installed in /usr/bin,
 // in the user's configuration directory, with the tournaments in the user's data directory.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace swissdraw {
 
@@ -21,6 +24,8 @@ struct Settings {
     std::string disketteDirectory;    // the directory that stands for drive A:
     bool disketteConfigured = false;  // false: the folder "diskette" of whatever data directory
     bool printPreview = true;         // the print preview before the print dialog
+    // HistoryLimitMB: the most a tournament's history may take; the built-in limit when not set.
+    std::optional<std::uint64_t> historyLimitBytes = std::nullopt;
 };
 
 // The user's base directories as the XDG rules give them: $XDG_CONFIG_HOME or ~/.config, and
@@ -49,5 +54,10 @@ std::filesystem::path executableDirectory();
 // `user.data`/pelorin-swissdraw, created with its diskette folder on the first start.
 Settings loadSettings(const std::filesystem::path& installDirectory);
 Settings loadSettings(const std::filesystem::path& installDirectory, const UserDirectories& user);
+
+// The settings a file's text gives: missing keys at their defaults as above, with `defaultData`
+// the data directory; relative paths count from `settingsDirectory`.
+Settings parseSettings(std::string_view text, const std::filesystem::path& settingsDirectory,
+                       const std::filesystem::path& defaultData);
 
 }  // namespace swissdraw

@@ -31,7 +31,7 @@ std::vector<int> rankingInUse(Tournament& t, const std::optional<CombinedTotals>
         }
         return ranked;
     }
-    if (t.standings.size() > 1 && t.standings[1].playerNo == 0) {
+    if (t.standings.size() <= 1 || t.standings[1].playerNo == 0) {
         calculateStandings(t);
     }
     for (size_t pos = 1; pos < t.standings.size(); ++pos) {

@@ -1,8 +1,6 @@
 #include "registration/player_import.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "core/tournament_files.h"
@@ -135,37 +133,25 @@ std::string playerImportWarning(const Tournament& t, ImportLayout layout) {
     return "";
 }
 
-PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
-    PlayerImportOutcome outcome;
-    const auto path = findImportFile(host);
-    std::string bytes;
-    bool opened = false;
-    if (path) {
-        std::ifstream in(*path, std::ios::binary);
-        if (in) {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            opened = !in.bad();
-        }
-    }
+PlayerImportReading readPlayerImport(const Tournament& t, const std::string& bytes,
+                                     ImportLayout layout) {
+    PlayerImportReading result;
     const FieldReading reading = readFields(bytes);
     const std::vector<std::string>& fields = reading.fields;
-    if (!opened || fields.empty()) {
-        refuse(host, {"File not found or drive A: not ready"});
-        return outcome;
+    if (fields.empty()) {
+        result.refusal = {"File not found or drive A: not ready"};
+        return result;
     }
     if (upper(fields.front()) != upper(t.tournamentCode)) {
-        refuse(host, {"Wrong tournament code"});
-        return outcome;
+        result.refusal = {"Wrong tournament code"};
+        return result;
     }
     const size_t perRecord = layout == ImportLayout::NameAndNumber ? 2 : 1;
     if (!reading.complete || (fields.size() - 1) % perRecord != 0) {
-        // The whole file is read before anything changes: the pre-registrations stay as they were.
-        refuse(host,
-               {"There is someting wrong with the records", "Please correct, operation cancelled"});
-        return outcome;
+        result.refusal = {"There is someting wrong with the records",
+                          "Please correct, operation cancelled"};
+        return result;
     }
-
-    std::vector<PreRegistration> imported;
     for (size_t i = 1; i < fields.size(); i += perRecord) {
         const std::string& name = fields[i];
         const std::string number = perRecord == 2 ? fields[i + 1] : "";
@@ -173,21 +159,52 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
                                   ? name.size() >= 2 && !number.empty() &&
                                         number.size() <= static_cast<size_t>(kMaxImportedNumber)
                                   : name.size() >= 2;
-        if (static_cast<int>(imported.size()) >= t.setup.maxPlayers || !readable) {
-            ++outcome.bypassed;
+        if (static_cast<int>(result.players.size()) >= t.setup.maxPlayers || !readable) {
+            ++result.bypassed;
             continue;
         }
         PreRegistration p;
-        p.name = trim(name).substr(0, kNameWidth);
+        // Cut to the name width without the blanks the cut may leave: the entry in memory is the
+        // one the file keeps.
+        p.name = trim(trim(name).substr(0, kNameWidth));
         p.sanctionNumber = trim(number);
-        imported.push_back(std::move(p));
+        result.players.push_back(std::move(p));
     }
+    return result;
+}
+
+PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout) {
+    PlayerImportOutcome outcome;
+    const auto path = findImportFile(host);
+    const FileContents file =
+        path ? readWholeFile(*path, kMaxPlayerImportFileSize) : FileContents{};
+    if (file.tooLarge) {
+        refuse(host, {"ZRBPLAY.DAT is far too large for a file of players",
+                      "A tournament has at most " + std::to_string(kMaxPlayers) + " players"});
+        return outcome;
+    }
+    if (file.status != ReadStatus::Ok) {
+        refuse(host, {"File not found or drive A: not ready"});
+        return outcome;
+    }
+    // The whole file is read before anything changes: a refused file leaves the
+    // pre-registrations as they were.
+    PlayerImportReading reading = readPlayerImport(t, file.bytes, layout);
+    if (!reading.refusal.empty()) {
+        refuse(host, reading.refusal);
+        return outcome;
+    }
+    outcome.bypassed = reading.bypassed;
+    const std::vector<PreRegistration>& imported = reading.players;
 
     std::vector<PreRegistration> before = std::move(t.preRegistrations);
     t.preRegistrations.assign(1, PreRegistration{});
     t.preRegistrations.insert(t.preRegistrations.end(), imported.begin(), imported.end());
     sortPreRegistrations(t);
     outcome.accepted = static_cast<int>(imported.size());
+    t.changed.describe({"Player import",
+                        std::to_string(outcome.accepted) + " pre-registrations read from diskette",
+                        false, 0, 0, "", "", ""});
     t.changed.mark(TournamentFile::PreRegistrations);
     if (!persistNow(t, host)) {
         // The message has been shown; the list stays as the file holds it and the organiser may

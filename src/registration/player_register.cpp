@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/tournament_files.h"
+#include "model/change_notes.h"
 #include "model/entry_text.h"
 #include "model/numeric_text.h"
 #include "model/round_program.h"
@@ -148,6 +149,8 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         Tournament before = t;
         RoundProgram(t, 1).clear();
         t.currentRound = 0;
+        t.changed.describe(
+            {"Redraw", "Round 1 deleted for a late enrolment", true, 1, 0, "", "", ""});
         // The cleared round is stored too, so no later recount finds the old draw again.
         t.changed.markRoundTables();
         RegisterResult r;
@@ -186,6 +189,9 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         RoundProgram(t, 1).bye(late);
     }
     ++t.activeCount;
+    t.changed.describe(playerNote(t, "Late enrolment", late,
+                                  "enrolled late in round 1" + std::string(paired ? "" : " (bye)"),
+                                  true));
     t.changed.mark(TournamentFile::Players);
     t.changed.mark(TournamentFile::Schedule);
     if (sanctioned) {
@@ -322,6 +328,8 @@ RegisterResult preRegisterPlayer(Tournament& t, Host& host, const PlayerEntry& r
     RegisterResult r;
     r.event = RegisterEvent::PreRegistered;
     r.selectPreReg = insertPreRegistration(t, std::move(p));
+    t.changed.describe(
+        {"Pre-registration", trim(e.name) + " pre-registered", false, 0, 0, trim(e.name), "", ""});
     t.changed.mark(TournamentFile::PreRegistrations);
     // A substitute number issued here must not be issued again after a restart.
     if (joe != t.setup.nextJoeNumber || temp != t.setup.nextTempNumber) {
@@ -335,6 +343,9 @@ RegisterResult deletePreRegistration(Tournament& t, Host& host, int index, bool 
         return refused();
     }
     Tournament before = t;
+    t.changed.describe({"Pre-registration",
+                        trim(t.preRegistrations[index].name) + " taken off the pre-registrations",
+                        false, 0, 0, trim(t.preRegistrations[index].name), "", ""});
     t.preRegistrations.erase(t.preRegistrations.begin() + index);
     t.changed.mark(TournamentFile::PreRegistrations);
     RegisterResult r;
@@ -375,6 +386,8 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
     Tournament before = t;
     const int player = addPlayer(t, trim(pre.name), sanction, rating, rated ? pre.sysId : 0);
     ++t.activeCount;
+    t.changed.describe(playerNote(t, "Enrolment", player, "enrolled from the pre-registrations",
+                                  t.currentRound > 0));
     t.preRegistrations.erase(t.preRegistrations.begin() + index);
 
     // Without Auto Save the player reaches the player file only when the register closes; the
@@ -424,6 +437,7 @@ RegisterResult enrolPlayer(Tournament& t, Host& host, const PlayerEntry& raw, bo
     Tournament before = t;
     const int player = addPlayer(t, e.name, number, ratingOf(t, e.rating), 0);
     ++t.activeCount;
+    t.changed.describe(playerNote(t, "Enrolment", player, "enrolled", t.currentRound > 0));
     t.changed.mark(TournamentFile::Players);
     if (sanctioned) {
         t.changed.mark(TournamentFile::Setup);
@@ -458,6 +472,7 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
     }
     Tournament before = t;
     PlayerRecord& p = t.player(n);
+    const std::string oldName = trim(p.name);
     p.name = e.name;
     if (sanctioned) {
         p.sanctionNumber = sanctionNumberFromText(t.setup, e.number);
@@ -469,6 +484,13 @@ RegisterResult changePlayer(Tournament& t, Host& host, const std::string& player
     } else {
         p.rating = 0;
     }
+    ChangeNote note = playerNote(t, "Player change", n, "changed", true);
+    note.oldValue = oldName;
+    note.newValue = trim(p.name);
+    if (note.oldValue != note.newValue) {
+        note.line += ": " + note.oldValue + " to " + note.newValue;
+    }
+    t.changed.describe(std::move(note));
     t.changed.mark(TournamentFile::Setup);
     t.changed.mark(TournamentFile::Players);
     RegisterResult r;
@@ -511,6 +533,14 @@ RegisterResult deletePlayer(Tournament& t, Host& host, const std::string& player
     } else {
         t.player(n).status = t.roundsCompleted + 1;
         ++t.setup.droppedCount;
+    }
+    t.changed.describe(t.roundsCompleted == 0
+                           ? playerNote(t, "Deletion", n, "deleted", true)
+                           : playerNote(t, "Drop-out", n,
+                                        "dropped out after round " + str(t.roundsCompleted), true));
+    if (redraw) {
+        t.changed.describe({"Redraw", "Round " + str(t.currentRound + 1) + " to be drawn again",
+                            true, t.currentRound + 1, 0, "", "", ""});
     }
     t.changed.mark(TournamentFile::Players);
     t.changed.mark(TournamentFile::Setup);
@@ -580,6 +610,11 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         host.plain({"Re-entry NOT possible"});
         return refused();
     }
+    t.changed.describe(playerNote(
+        t, "Re-entry", n,
+        clearedRound > 0 ? "re-entered (round " + str(t.currentRound + 1) + " to be drawn again)"
+                         : "re-entered",
+        true));
     t.changed.mark(TournamentFile::Players);
     t.changed.mark(TournamentFile::Setup);
     RegisterResult r;

@@ -106,15 +106,15 @@ std::vector<std::string> bracketPage(const SeedingFile& seeding, const std::stri
 }
 
 bool printBracket(const Tournament& t, Host& host) {
-    const std::optional<SeedingFile> seeding = readSeedingFile(host);
-    if (!seeding || bracketLines(seeding->entries).empty()) {
+    const SeedingFileRead file = readSeedingFile(host);
+    if (file.status != PlayoffRead::Ok) {
         return false;
     }
     auto job = host.preparePrinter();
     if (!job) {
         return false;
     }
-    for (const auto& line : bracketPage(*seeding, t.reportHeading, host.currentTime())) {
+    for (const auto& line : bracketPage(file.seeding, t.reportHeading, host.currentTime())) {
         job->line(line);
     }
     job->end();

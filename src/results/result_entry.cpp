@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tournament_files.h"
+#include "model/change_notes.h"
 #include "model/text.h"
 #include "model/typed_number.h"
 #include "results/result_grid.h"
@@ -434,6 +435,7 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
     }
     // 6. The table must have been in use in the round the result is for.
     TableEntry& entry = t.table(round, *tableNo);
+    const TableEntry before = entry;
     if (!entry.inUse()) {
         host.beep();
         host.ask({"Invalid data, transaction cancelled"}, Buttons::Ok, Icon::Exclamation,
@@ -466,6 +468,7 @@ EntryReply enterResult(Tournament& t, Host& host, ResultEntrySession& s) {
         const int b = static_cast<int>(*numericValue(s.secondText));
         const int d = duelsEntered(t) ? wholeInRange(draws, 0, 3).value_or(0) : 0;
         scoreMatch(t, round, *tableNo, a, b, d);
+        t.changed.describe(resultNote(t, round, *tableNo, before, previous));
         t.changed.mark(TournamentFile::MatchProgram);
         t.changed.mark(TournamentFile::Schedule);
         reply.stored = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <optional>
 
 #include "core/tournament_files.h"
@@ -192,24 +191,40 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     }
     outcome.errorsCleared = true;
     const auto path = findImportFile(host);
-    const FileContents file = path ? readWholeFile(*path) : FileContents{};
+    const FileContents file =
+        path ? readWholeFile(*path, kMaxResultImportFileSize) : FileContents{};
+    if (file.tooLarge) {
+        refuse(host, {"ZRBMATCH.DAT is far too large for a results file",
+                      "A round has at most " + std::to_string(kMaxPlayers / 2) +
+                          " tables, one record each"});
+        return outcome;
+    }
     if (file.status != ReadStatus::Ok) {
         refuse(host, {"Valid data file not found or diskette drive not ready"});
         return outcome;
     }
-    const std::vector<std::string> lines = recordLines(file.bytes);
+    if (readResultRecords(t, host, file.bytes, pointConversionBox, outcome)) {
+        // Saved at once: the summary says the results are recorded.
+        outcome.saved = static_cast<bool>(updateRoundsNow(t, host));
+    }
+    return outcome;
+}
+
+bool readResultRecords(Tournament& t, Host& host, const std::string& bytes, bool pointConversionBox,
+                       ResultImportOutcome& outcome) {
+    const std::vector<std::string> lines = recordLines(bytes);
     const auto first = lines.empty() ? std::nullopt : recordFields(lines.front());
     if (!first || first->size() != 2 || !isNumeric((*first)[1])) {
         refuse(host, {"Wrong identification in the first record"});
-        return outcome;
+        return false;
     }
     if (upper(trim((*first)[0])) != upper(t.tournamentCode)) {
         refuse(host, {"Wrong tournament code in the first record"});
-        return outcome;
+        return false;
     }
     if (*numericValue((*first)[1]) != t.currentRound) {
         refuse(host, {"Wrong round in the first record. Must be current round."});
-        return outcome;
+        return false;
     }
 
     outcome.read = true;
@@ -241,9 +256,9 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
     if (wasComplete && outcome.recorded > 0) {
         calculateStandings(t);
     }
-    // The summary is shown once the results are saved.
-    outcome.saved = static_cast<bool>(updateRoundsNow(t, host));
-    return outcome;
+    t.changed.describe({"Result import", outcome.summary.back(),
+                        wasComplete && outcome.recorded > 0, t.currentRound, 0, "", "", ""});
+    return true;
 }
 
 SaveResult closeResultImport(Tournament& t, Host& host) {

@@ -7,6 +7,7 @@
 // box on, four (table, duels won, duels won, duels drawn). Fields are separated by commas and may
 // be quoted.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace swissdraw {
 
 inline constexpr const char* kResultImportFile = "ZRBMATCH.DAT";
 inline constexpr const char* kResultImportCaption = "Match results from diskette";
+// A round of 499 tables takes some 6 KB; a file far beyond that is refused before it is read.
+inline constexpr std::uintmax_t kMaxResultImportFileSize = 1024u * 1024u;
 
 // "Results, Dis&kette": false (after its message) without a loaded tournament with a round drawn,
 // or in a UK tournament, which this route does not support.
@@ -44,6 +47,12 @@ struct ResultImportOutcome {
 // "&Read diskette": reads the file, stores every valid record with the scoring rules, then runs
 // the round bookkeeping. `pointConversionBox` selects the four-field layout.
 ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversionBox);
+
+// The reading of a file's bytes once it is found: the first record's checks, then every record
+// checked and stored. False (after its message) when the first record refuses the whole file;
+// the round bookkeeping is left to the caller.
+bool readResultRecords(Tournament& t, Host& host, const std::string& bytes, bool pointConversionBox,
+                       ResultImportOutcome& outcome);
 
 // "Save and E&xit" and every other way of closing the window: the round bookkeeping.
 SaveResult closeResultImport(Tournament& t, Host& host);

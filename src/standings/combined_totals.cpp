@@ -13,6 +13,8 @@ namespace swissdraw {
 namespace {
 
 constexpr double kRatioScale = 100000;
+// Far beyond any tournament's totals, and small enough for the key's whole numbers.
+constexpr double kLargestTotal = 1e9;
 
 // The fields of the key in order: which value, its scale, and the width the key gives it.
 struct KeyField {
@@ -53,6 +55,13 @@ bool readTotalsFile(Host& host, const std::string& code, std::vector<TotalsValue
             !reader.real(v[kDuelsWon]) || !reader.real(v[kDuelRatio])) {
             error = reader.error();
             return false;
+        }
+        for (const double value : v) {
+            if (!(std::fabs(value) <= kLargestTotal)) {
+                error = "line " + std::to_string(reader.line()) +
+                        ": a value no tournament's totals can have";
+                return false;
+            }
         }
         set[player] = v;
     }

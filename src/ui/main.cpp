@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/history.h"
 #include "model/tournament.h"
 #include "platform/instance_lock.h"
 #include "platform/settings.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pelorin-swissdraw"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pelorin-swissdraw")));
     const swissdraw::Settings settings = swissdraw::loadSettings(swissdraw::executableDirectory());
+    if (settings.historyLimitBytes) {
+        swissdraw::setHistoryLimit(*settings.historyLimitBytes);
+    }
     swissdraw::ui::QtHost host(settings);
     swissdraw::Tournament tournament;
     swissdraw::InstanceLock lock;

@@ -58,6 +58,9 @@ void MainWindow::buildMenus() {
     addCommand(edit, "Results, Dis&kette", "editResultsDiskette");
     edit->addSeparator();
     addCommand(edit, "Results, &Playoff", "editResultsPlayoff");
+    edit->addSeparator();
+    addCommand(edit, "&Undo", "editUndo");
+    addCommand(edit, "Tournament &History", "editHistory");
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -77,6 +80,7 @@ void MainWindow::buildMenus() {
     addCommand(view, "Sanctioned Tournament &Report", "viewSanctionedReport");
     view->addSeparator();
     addCommand(view, "Tournament S&ummary", "viewSummary");
+    addCommand(view, "C&hange Log", "viewChangeLog");
     view->addSeparator();
     addCommand(view, "&Projector", "viewProjector");
 
@@ -111,6 +115,7 @@ void MainWindow::buildMenus() {
     addCommand(print, "Performance &Certificate", "printCertificate");
     addCommand(print, "Pro&gress Report", "printProgressReport");
     addCommand(print, "Tournament S&ummary", "printSummary");
+    addCommand(print, "C&hange Log", "printChangeLog");
 
     QMenu* readMe = bar->addMenu(QStringLiteral("Read&Me"));
     readMe->setObjectName(QStringLiteral("readMeMenu"));

@@ -22,6 +22,7 @@ void addWindowCommands(MainWindow& main) {
     addStandingsPrintCommand(main);
     addPlayerListCommands(main);
     addMatchProgramCommands(main);
+    addHistoryCommands(main);
     addPlayoffCommands(main);
     addDoubleStandingsCommands(main);
     addOfficeCommands(main);

@@ -24,6 +24,7 @@ void addDisketteCopyCommands(MainWindow& main);
 void addStandingsPrintCommand(MainWindow& main);
 void addPlayerListCommands(MainWindow& main);
 void addMatchProgramCommands(MainWindow& main);
+void addHistoryCommands(MainWindow& main);
 void addPlayoffCommands(MainWindow& main);
 void addDoubleStandingsCommands(MainWindow& main);
 void addOfficeCommands(MainWindow& main);

@@ -243,7 +243,6 @@ TEST_F(SaveCli, AChangeThatCannotBeSavedIsNeverAnnounced) {
              {{"setup", "Y143", "--name", "Foo"}, "Changes successfully saved"},
              {{"--yes", "setup", "Y143", "--point-conversion", "yes"},
               "OK, match results for round 1 have been deleted"},
-             {{"--yes", "draw", "Y143"}, "OK. The match program for round 1 is deleted."},
              {{"--answer", "1", "enrol", "Y143", "Late Player"},
               "Match program for round 1 has been deleted"},
              {{"import-results", "Y143"}, "successfully recorded"},

@@ -182,7 +182,7 @@ class TournamentScript : public ::testing::Test {
             data = dir->path();
         }
         for (const auto& entry : std::filesystem::directory_iterator(fullField->path())) {
-            if (entry.path().filename() != "swissdraw.lock") {
+            if (entry.is_regular_file() && entry.path().filename() != "swissdraw.lock") {
                 std::filesystem::copy_file(entry.path(), data / entry.path().filename());
             }
         }

@@ -119,6 +119,16 @@ TEST(Seeding, EightActivePlayersAreAllSeeded) {
     EXPECT_TRUE(makePlayoffPairing(desk.t, desk.host, "8").made);
 }
 
+// Standings never calculated since the start read as an empty position 1: they are calculated.
+TEST(Seeding, StandingsNotYetCalculatedAreCalculatedFirst) {
+    PlayoffDesk desk(8, 8);
+    desk.t.activeCount = 8;
+    desk.t.players.resize(9);
+    desk.t.standings.clear();
+    const SeedingReply reply = makePlayoffPairing(desk.t, desk.host, "8");
+    EXPECT_TRUE(reply.made) << reply.refusal;
+}
+
 TEST(Seeding, DroppedOutPlayerIsSeededWhereHeStands) {
     PlayoffDesk desk;
     desk.t.player(103).status = 2;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/file_formats.h"
 #include "registration/register_fixture.h"
 
 namespace swissdraw::test {
@@ -96,6 +97,10 @@ TEST_F(PlayerImport, RefusalsLeaveEverythingAsItWas) {
          ImportLayout::NameAndNumber, "Wrong tournament code"},
         {"a first record that cannot be read", "\"Y143\r\nDirk Stone\r\n", ImportLayout::JustName,
          "File not found or drive A: not ready"},
+        {"far beyond any field", "Y143\r\n" + std::string(kMaxPlayerImportFileSize, 'x'),
+         ImportLayout::JustName,
+         "ZRBPLAY.DAT is far too large for a file of players / A tournament has at most 998 "
+         "players"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,6 +115,15 @@ TEST_F(PlayerImport, RefusalsLeaveEverythingAsItWas) {
     read();
     EXPECT_EQ(host.shownTexts().back(), "File not found or drive A: not ready");
     expectUntouched();
+}
+
+// Found by fuzzing: a long name cut to 23 characters kept the blanks at the cut, so the entry in
+// memory differed from the one the file keeps.
+TEST_F(PlayerImport, ANameCutToItsWidthKeepsNoBlanksAtTheCut) {
+    disk("Y143\r\nbo ek" + std::string(28, ' ') + "Ann Lee   \r\nX\r\n");
+    ASSERT_EQ(read().accepted, 1);
+    EXPECT_EQ(t.preRegistrations[1].name, "bo ek");
+    EXPECT_EQ(parsePreRegFile(file("delt.pre"), t), t.preRegistrations);
 }
 
 TEST_F(PlayerImport, ShiftedFieldsAreReadInOrder) {

@@ -119,5 +119,39 @@ TEST(BracketPrint, AbandonedWithoutAMessage) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A seeding file that does not hold what seeding writes draws no bracket: the print is abandoned
+// (silently, as for a missing file) and the reading says which line of zrbsepo.dat is wrong.
+TEST(BracketPrint, DamagedSeedingFileDrawsNoBracket) {
+    const std::string four = "\"By Ranking\"\r\n\"1\",\"101\",\"A\"\r\n\"4\",\"104\",\"B\"\r\n";
+    const struct {
+        std::string bytes, problem;
+    } cases[] = {
+        {four + "\"3\",\"103\",\"C\"\r\n\"abc\",\"102\",\"D\"\r\n", "line 5"},
+        {four + "\"3\",\"103\",\"C\"\r\n\"2\",\"12345\",\"D\"\r\n", "line 5"},
+        {four + "\"3\",\"103\",\"C\"\r\n\"2\",\"0\",\"D\"\r\n", "line 5"},
+        {four + "\"3\",\"103\",\"C\"\r\n\"9\",\"102\",\"D\"\r\n", "line 5"},
+        {four + "\"4\",\"103\",\"C\"\r\n\"2\",\"102\",\"D\"\r\n", "line 4"},
+        {four + "\"3\",\"101\",\"C\"\r\n\"2\",\"102\",\"D\"\r\n", "line 4"},
+        {four + "\"3\",\"103\",\"C\"\r\n", "3 entries"},
+        {"\"By Ranking\"\r\n\"1\",\"101\"\r\n", "ends too early"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        test::ScriptedHost host(dir.path());
+        Tournament t = test::loadedTournament(2);
+        test::writeFileBytes(dir / "zrbsepo.dat", c.bytes);
+        EXPECT_FALSE(printBracket(t, host)) << c.bytes;
+        EXPECT_EQ(host.printersPrepared, 0) << c.bytes;
+        EXPECT_TRUE(host.messages.empty());
+        const SeedingFileRead read = readSeedingFile(host);
+        EXPECT_EQ(read.status, PlayoffRead::Damaged) << c.bytes;
+        EXPECT_NE(read.problem.find("zrbsepo.dat: "), std::string::npos) << read.problem;
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+    }
+    test::TempDir dir;
+    test::ScriptedHost host(dir.path());
+    EXPECT_EQ(readSeedingFile(host).status, PlayoffRead::NotFound);
+}
+
 }  // namespace
 }  // namespace swissdraw

@@ -166,6 +166,10 @@ TEST_F(ResultImport, WholeFileRefusals) {
         {"Y1430,1\r\n1,6,3\r\n", "Wrong tournament code in the first record"},
         {"Y143,2\r\n1,6,3\r\n", "Wrong round in the first record. Must be current round."},
         {"Y143,0\r\n1,6,3\r\n", "Wrong round in the first record. Must be current round."},
+        // Far beyond one record per table of the largest field: refused before it is read.
+        {"Y143,1\r\n" + std::string(kMaxResultImportFileSize, '1'),
+         "ZRBMATCH.DAT is far too large for a results file / A round has at most 499 tables, one "
+         "record each"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message + " for " + std::to_string(c.bytes.size()) + " bytes");

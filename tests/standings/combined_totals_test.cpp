@@ -127,5 +127,20 @@ TEST(CombinedTotals, MissingOrDamagedFileNamesItsTournament) {
     }
 }
 
+// A totals file is written by the rounds' bookkeeping: a value no standings total can have (not a
+// finite number, or beyond any tournament's sums) makes the file damaged instead of a wrong sum.
+TEST(CombinedTotals, ValuesNoTotalCanHaveAreRefused) {
+    for (const std::string line :
+         {"1,nan,0,0,0,0", "1,3,inf,0,0,0", "1,1e300,0,0,0,0", "1,3,0,-1e12,0,0"}) {
+        Double d;
+        d.totals("D222", {"1,3,0,0,0,0"});
+        d.totals("L118", {line});
+        EXPECT_FALSE(calculateCombinedTotals(d.t, d.host)) << line;
+        const std::vector<std::string> shown = d.host.shownTexts();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("L118slut.dat: line 1: "), std::string::npos) << shown[0];
+    }
+}
+
 }  // namespace
 }  // namespace swissdraw

@@ -1,0 +1,9 @@
+// The match program file of the fixture tournament.
+
+#include "round_tables.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    swissdraw::fuzz::loadRoundTable(swissdraw::fuzz::RoundTable::MatchProgram,
+                                    swissdraw::fuzz::bytesOf(data, size));
+    return 0;
+}
