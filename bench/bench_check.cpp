@@ -85,17 +85,22 @@ void BM_Check998PlayersTwentyRounds(benchmark::State& state) {
     state.counters["faults_and_notes"] = faults;
 }
 
-// The reasons of a 998-player round after ten rounds, against the draw's own work: the pairing,
-// and the save of the round with the standings after it. `withReasons` 0 saves the round alone,
-// 1 builds the reasons and saves them with the round in the same save, as the "&Draw" does.
+// The reasons of the last round of a 998-player, 20-round tournament, against the draw's own work:
+// the pairing, and the save of the round with the standings after it. `withReasons` 0 saves the
+// round alone, 1 builds the reasons and saves them with the round in the same save, as the "&Draw"
+// does, beside the reasons the nineteen rounds before it kept.
 void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
     const bool withReasons = state.range(0) == 1;
     bench::Workspace space("explain");
     bench::SilentHost host(3, space.dir());
     RandomSource results(4);
     Tournament t = namedField(kMaxPlayers, 20);
-    for (int round = 1; round <= 10; ++round) {
-        drawRound(t, host);
+    for (int round = 1; round <= 19; ++round) {
+        const PairingResult result = drawRound(t, host);
+        if (withReasons) {
+            keepRoundReasons(t, host, round, explainDraw(t, round, result, {}));
+            mustSave(saveFile(t, host, TournamentFile::DrawReasons), state);
+        }
         enterResults(t, results);
     }
     using Clock = std::chrono::steady_clock;

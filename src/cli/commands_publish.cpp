@@ -28,12 +28,13 @@ std::string absoluteFolder(const std::string& typed) {
     return ec ? typed : absolute.lexically_normal().string();
 }
 
-// Remembers the folder for republishing and publishes into it.
+// Publishes into the folder and remembers it for republishing; a folder the pages cannot be
+// written to is not remembered, so the folder set before stays.
 int publishInto(CliHost& host, const std::string& code, const std::string& folder) {
     return withTournament(
         host, code,
         [&](Tournament& t) {
-            if (!setPublishFolder(t, host, folder) || !publishTournament(t, host, folder)) {
+            if (!publishTournament(t, host, folder) || !setPublishFolder(t, host, folder)) {
                 return kRefused;
             }
             return kDone;

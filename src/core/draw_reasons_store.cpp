@@ -1,5 +1,7 @@
 #include "core/draw_reasons_store.h"
 
+#include <iterator>
+
 #include "core/file_reporting.h"
 
 namespace swissdraw {
@@ -19,11 +21,12 @@ const std::vector<DrawReason>& keptReasons(Tournament& t, Host& host) {
     return t.drawReasons;
 }
 
-void keepRoundReasons(Tournament& t, Host& host, int round,
-                      const std::vector<DrawReason>& reasons) {
-    std::vector<DrawReason> all = reasonsBeforeRound(keptReasons(t, host), round);
-    all.insert(all.end(), reasons.begin(), reasons.end());
-    t.drawReasons = std::move(all);
+void keepRoundReasons(Tournament& t, Host& host, int round, std::vector<DrawReason> reasons) {
+    keptReasons(t, host);
+    // In place: the reasons of the earlier rounds are not copied again on every draw.
+    std::erase_if(t.drawReasons, [round](const DrawReason& r) { return r.round >= round; });
+    t.drawReasons.insert(t.drawReasons.end(), std::make_move_iterator(reasons.begin()),
+                         std::make_move_iterator(reasons.end()));
     t.changed.mark(TournamentFile::DrawReasons);
 }
 

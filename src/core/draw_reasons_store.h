@@ -13,7 +13,7 @@ namespace swissdraw {
 
 // Keeps `reasons` as those of round `round`: the reasons of that round and of later ones give way,
 // those of earlier rounds stay. Marks the reasons file for the next save.
-void keepRoundReasons(Tournament& t, Host& host, int round, const std::vector<DrawReason>& reasons);
+void keepRoundReasons(Tournament& t, Host& host, int round, std::vector<DrawReason> reasons);
 // Adds reasons of what the organiser changed afterwards (an ordered pairing, a swap of tables).
 void addReasons(Tournament& t, Host& host, const std::vector<DrawReason>& reasons);
 

@@ -44,13 +44,16 @@ CsvWriter& CsvWriter::text(std::string_view value) {
         return *this;
     }
     data_ += '"';
-    for (char c : value) {
+    // Appended whole and mended in place: a character at a time costs most of a large file's save.
+    const size_t start = data_.size();
+    data_.append(value);
+    for (size_t i = start; i < data_.size(); ++i) {
+        char& c = data_[i];
         if (c == '"') {
             c = '\'';
         } else if (c == '\r' || c == '\n') {
             c = ' ';
         }
-        data_ += c;
     }
     data_ += '"';
     return *this;

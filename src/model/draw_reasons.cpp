@@ -48,11 +48,4 @@ std::vector<DrawReason> reasonsOfRound(const std::vector<DrawReason>& all, int r
     return of;
 }
 
-std::vector<DrawReason> reasonsBeforeRound(const std::vector<DrawReason>& all, int round) {
-    std::vector<DrawReason> kept;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(kept),
-                 [round](const DrawReason& r) { return r.round < round; });
-    return kept;
-}
-
 }  // namespace swissdraw

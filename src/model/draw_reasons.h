@@ -62,7 +62,5 @@ bool parseDrawReasons(std::string_view bytes, std::vector<DrawReason>& out, std:
 
 // The reasons of one round, in their order.
 std::vector<DrawReason> reasonsOfRound(const std::vector<DrawReason>& all, int round);
-// All reasons but those of `round` and later: what stays when a round is drawn anew or cleared.
-std::vector<DrawReason> reasonsBeforeRound(const std::vector<DrawReason>& all, int round);
 
 }  // namespace swissdraw

@@ -14,10 +14,12 @@
 namespace swissdraw {
 namespace {
 
-// The whole of a regular file in `folder`, opened without following a symbolic link.
+// The whole of a regular file in `folder`, opened without following a symbolic link. A pipe
+// named like a page would hold the open until someone writes to it: it is opened without waiting
+// and is no page.
 std::optional<std::string> readPage(const std::filesystem::path& folder, const std::string& name) {
     const std::filesystem::path path = folder / name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -46,6 +48,10 @@ SiteServer::SiteServer(std::filesystem::path folder)
     : folder_(std::move(folder)), server_(std::make_unique<httplib::Server>()) {
     server_->set_read_timeout(5, 0);
     server_->set_write_timeout(5, 0);
+    // Every page is whole in one answer and needs nothing more, so the connection closes after
+    // it: a phone that would keep its connection open idle holds none of the server's few threads
+    // while the next phone waits.
+    server_->set_keep_alive_max_count(1);
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const auto name = sitePageForRequest(request.path);
         const auto page = name ? readPage(folder_, *name) : std::nullopt;

@@ -16,16 +16,22 @@ void reportFailure(Host& host, const std::string& what, const std::string& reaso
     host.ask({what, reason}, Buttons::Ok, Icon::Exclamation, "");
 }
 
-// True when the file holds these bytes already: a page that has not changed is not written again,
-// so a result rewrites only the few pages it changes.
-bool holdsAlready(const std::filesystem::path& path, const std::string& bytes) {
+// True when the file shows what the page shows already: a page that has not changed is not written
+// again, so a result rewrites only the few pages it changes and a command that changes nothing
+// writes nothing.
+bool holdsAlready(const std::filesystem::path& path, const SitePage& page) {
+    // The index's stamp of the time may differ in length; no other page's bytes may.
+    constexpr size_t kStampSlack = 256;
     std::error_code ec;
-    if (std::filesystem::file_size(path, ec) != bytes.size() || ec) {
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > page.html.size() + kStampSlack ||
+        (page.fileName != kSiteIndexPage && size != page.html.size())) {
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string held(bytes.size(), '\0');
-    return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == bytes;
+    std::string held(size, '\0');
+    return in.read(held.data(), static_cast<std::streamsize>(held.size())) &&
+           showsTheSame(page, held);
 }
 
 // A player deleted since the last publishing leaves his page behind: the pages of players and
@@ -54,13 +60,20 @@ FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
     if (ec) {
         return writeFailure(ec.message());
     }
-    for (const SitePage& page : pages) {
-        if (holdsAlready(dir / page.fileName, page.html)) {
+    std::vector<bool> unchanged(pages.size());
+    bool anyChanged = false;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        unchanged[i] = holdsAlready(dir / pages[i].fileName, pages[i]);
+        anyChanged = anyChanged || !unchanged[i];
+    }
+    for (size_t i = 0; i < pages.size() && anyChanged; ++i) {
+        // The index says when the pages last changed: it is written whenever any page is.
+        if (unchanged[i] && pages[i].fileName != kSiteIndexPage) {
             continue;
         }
-        FileWriteResult written = replaceFileUnsynced(dir / page.fileName, page.html);
+        FileWriteResult written = replaceFileUnsynced(dir / pages[i].fileName, pages[i].html);
         if (!written.ok) {
-            written.reason = page.fileName + ": " + written.reason;
+            written.reason = pages[i].fileName + ": " + written.reason;
             return written;
         }
     }

@@ -16,7 +16,8 @@
 namespace swissdraw {
 
 // Writes every page into `dir` (created when missing), each whole and then renamed into place, so
-// a browser or a web server reading the folder never sees half a page.
+// a browser or a web server reading the folder never sees half a page. Pages that show what the
+// folder holds already are not written; when none has changed, nothing is.
 FileWriteResult writeSitePages(const std::vector<SitePage>& pages,
                                const std::filesystem::path& dir);
 

@@ -45,6 +45,10 @@ constexpr const char* kSearchScript =
     "if(m){try{box.value=decodeURIComponent(m[1].replace(/\\+/g,' '));}catch(e){}}"
     "box.addEventListener('input',filter);filter();})();";
 
+// The index's footer, from this to its end, says when the pages were published.
+constexpr std::string_view kPublishedStamp = "<footer>Published ";
+constexpr std::string_view kFooterEnd = "</footer>";
+
 std::string playerLink(const Tournament& t, int playerNo) {
     return "<a href=\"" + playerPageName(playerNo) + "\">" +
            htmlText(trim(playerName(t, playerNo))) + "</a>";
@@ -71,7 +75,7 @@ class PageWriter {
         }
         nav_ += "</nav>";
         footer_ = "<footer>" + htmlText(kProgramTitle) + "</footer>";
-        stampedFooter_ = "<footer>Published " + htmlText(context.publishedAt) + " by " +
+        stampedFooter_ = std::string(kPublishedStamp) + htmlText(context.publishedAt) + " by " +
                          htmlText(kProgramTitle) + "</footer>";
     }
 
@@ -292,6 +296,20 @@ std::vector<SitePage> sitePages(const Tournament& t, const SiteContext& context)
         }
     }
     return pages;
+}
+
+bool showsTheSame(const SitePage& page, const std::string& held) {
+    if (page.fileName != kSiteIndexPage) {
+        return page.html == held;
+    }
+    // What comes before the stamp and what comes after it.
+    const auto around = [](std::string_view html) {
+        const size_t start = html.find(kPublishedStamp);
+        const size_t end = start == std::string_view::npos ? start : html.find(kFooterEnd, start);
+        return end == std::string_view::npos ? std::pair(html, std::string_view())
+                                             : std::pair(html.substr(0, start), html.substr(end));
+    };
+    return around(page.html) == around(held);
 }
 
 }  // namespace swissdraw

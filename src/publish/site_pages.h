@@ -31,4 +31,9 @@ bool isNumberedPageName(const std::string& name);
 
 std::vector<SitePage> sitePages(const Tournament& t, const SiteContext& context);
 
+// True when `held`, the page as written before, shows what `page` shows. The index's "Published"
+// line names the time of writing and does not count, so publishing what has not changed finds
+// every page the same.
+bool showsTheSame(const SitePage& page, const std::string& held);
+
 }  // namespace swissdraw

@@ -21,9 +21,11 @@ namespace {
 constexpr int kFewestPageSeconds = 3;
 constexpr int kMostPageSeconds = 60;
 
+// Plain text: a tournament name such as "<b>Cup</b>" shows as typed, not as markup.
 QLabel* label(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

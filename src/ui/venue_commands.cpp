@@ -49,8 +49,10 @@ class VenueDesk : public QObject {
         if (folder.isEmpty()) {
             return;
         }
+        // A folder the pages cannot be written to is not remembered: the one set before stays.
         const std::string path = folder.toStdString();
-        if (setPublishFolder(t, main_.host(), path) && publish()) {
+        if (publishTournament(t, main_.host(), path) && setPublishFolder(t, main_.host(), path)) {
+            published_ = tournamentFilesStamp(t, main_.host());
             main_.host().plain({"The pages are in " + utf8ToAnsi(path),
                                 "They follow every draw, result and swap from now on."});
         }

@@ -105,6 +105,24 @@ TEST_F(PublishCli, PublishRemembersTheFolderUntilForgotten) {
     EXPECT_TRUE(contains(refused.out, "The pages could not be written to")) << refused.out;
 }
 
+TEST_F(PublishCli, AFolderThePagesCannotBeWrittenToIsNotRemembered) {
+    const auto site = dir / "site";
+    ASSERT_EQ(run({"publish", "Y143", "--out", site.string()}).status, 0);
+    const auto blocked = dir / "blocked";
+    std::filesystem::create_directories(blocked / "index.html");  // no page can take its place
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"publish", "Y143", "--out", blocked.string()},
+             {"serve", "Y143", "--out", blocked.string(), "--port", "0"}}) {
+        const CliRun refused = run(args);
+        EXPECT_EQ(refused.status, 1) << args[0];
+        EXPECT_TRUE(contains(refused.out, "index.html: Is a directory")) << refused.out;
+        EXPECT_EQ(test::readFileBytes(dir / "Y143web.txt"), site.string() + "\n") << args[0];
+    }
+    // The desk goes on republishing into the folder that works.
+    ASSERT_EQ(run({"clock", "Y143", "start", "40"}).status, 0);
+    EXPECT_TRUE(contains(test::readFileBytes(site / "index.html"), "Round 2 ends at 10:55"));
+}
+
 TEST_F(PublishCli, PrintsTheMatchSlipsOfARound) {
     const CliRun slips = run({"print", "Y143", "match-slips", "2"});
     ASSERT_EQ(slips.status, 0) << slips.err;

@@ -11,6 +11,7 @@
 #include "publish/site_folder.h"
 #include "publish/site_request.h"
 #include "results/round_fixture.h"
+#include "scoring/scoring.h"
 #include "support/scripted_host.h"
 
 namespace swissdraw {
@@ -137,6 +138,28 @@ TEST(SiteFolder, PublishesEveryPageAndReportsAFolderItCannotWrite) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].lines[0],
               "The pages could not be written to " + (dir / "file").string());
+}
+
+TEST(SiteFolder, PublishingWhatHasNotChangedWritesNothing) {
+    test::TempDir dir;
+    test::ScriptedHost host(dir.path());
+    Tournament t = test::loadedTournament(9);
+    test::drawInOrder(t, 1);
+    const auto site = dir / "site";
+    ASSERT_TRUE(publishTournament(t, host, site.string()));
+    const std::string index = test::readFileBytes(site / "index.html");
+    EXPECT_NE(index.find("Published 12/20/26 10:15:30 by"), std::string::npos);
+
+    // Later, with nothing changed: the index keeps the time the pages last changed.
+    host.time = "10:16:45";
+    ASSERT_TRUE(publishTournament(t, host, site.string()));
+    EXPECT_EQ(test::readFileBytes(site / "index.html"), index);
+
+    // A result changes the round's page: the index says when.
+    scoreMatch(t, 1, 1, 6, 0, 0);
+    ASSERT_TRUE(publishTournament(t, host, site.string()));
+    EXPECT_NE(test::readFileBytes(site / "index.html").find("Published 12/20/26 10:16:45 by"),
+              std::string::npos);
 }
 
 TEST(SiteFolder, RemembersTheFolderAndRepublishesIntoIt) {

@@ -227,6 +227,17 @@ def check_serve(cli, root):
                      '/round-1.html/', '/%sfast.dat' % desk.code, '/.~new.index.html']:
             status, _, body = request(port, path)
             expect(status == 404 and setup not in body, '%s answered %d' % (path, status))
+        # A pipe named like a page is no page, and answering it holds up no one.
+        os.mkfifo(os.path.join(site, 'waiting.html'))
+        expect(request(port, '/waiting.html')[0] == 404, 'a pipe was answered')
+        # Every page is whole in one answer, so the connection closes after it: phones that
+        # would keep theirs open hold none of the server's threads.
+        connection = http.client.HTTPConnection('127.0.0.1', port, timeout=10)
+        connection.request('GET', '/')
+        response = connection.getresponse()
+        response.read()
+        expect(response.getheader('Connection') == 'close', 'the connection is kept open')
+        connection.close()
         for method in ('POST', 'PUT', 'DELETE'):
             expect(request(port, '/', method)[0] >= 400, method + ' was accepted')
 

@@ -39,6 +39,12 @@ class VenueTest : public QObject {
             static_cast<QDialog*>(dialog)->accept();  // as the Choose button does
         });
     }
+    // "&Publish to Folder…" into `folder`, made first when missing.
+    static void publishTo(Desk& desk, const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        chooseFolderSoon(QString::fromStdString(folder.string()));
+        desk.menu("filePublish");
+    }
     static ui::ProjectorWindow* projector(Desk& desk) {
         return desk.window->findChild<ui::ProjectorWindow*>("frmProjector");
     }
@@ -47,9 +53,7 @@ class VenueTest : public QObject {
     void publishesToTheChosenFolderAndFollowsTheFiles() {
         auto desk = started();
         const auto site = desk->dir / "site";
-        std::filesystem::create_directories(site);
-        chooseFolderSoon(QString::fromStdString(site.string()));
-        desk->menu("filePublish");
+        publishTo(*desk, site);
         QVERIFY(std::filesystem::exists(site / "index.html"));
         QVERIFY(std::filesystem::exists(site / "player-9.html"));
         QCOMPARE(desk->host.lastText(),
@@ -67,6 +71,18 @@ class VenueTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(
             test::readFileBytes(site / "index.html").find(lise + "3-6</td>") != std::string::npos,
             5000);
+    }
+
+    void aFolderThePagesCannotBeWrittenToIsNotRemembered() {
+        auto desk = started();
+        const auto site = desk->dir / "site";
+        publishTo(*desk, site);
+        const auto blocked = desk->dir / "blocked";
+        std::filesystem::create_directories(blocked / "index.html");  // no page can replace it
+        publishTo(*desk, blocked);
+        QVERIFY2(desk->host.lastText().find("index.html: Is a directory") != std::string::npos,
+                 desk->host.lastText().c_str());
+        QCOMPARE(publishFolder(desk->tournament, desk->host), site.string());
     }
 
     void projectorShowsTheRoundAndFollowsItsKeysAndClock() {
@@ -115,6 +131,17 @@ class VenueTest : public QObject {
         QTRY_VERIFY(!projector(*desk));
     }
 
+    void projectorShowsANameAsTyped() {
+        auto desk = started();
+        desk->tournament.setup.tournamentName = "<b>Autumn</b> & <i>Cup</i>";
+        desk->menu("viewProjector");
+        const auto* heading = projector(*desk)->findChild<QLabel*>("Label1");
+        QVERIFY(heading->text().startsWith("<b>Autumn</b> & <i>Cup</i>: round 2 pairings"));
+        // Every character typed takes its room: none is read as markup.
+        QVERIFY(heading->sizeHint().width() >=
+                heading->fontMetrics().horizontalAdvance(heading->text()));
+    }
+
     void servesThePagesAndShowsTheAddressAsAQrCode() {
         auto desk = started();
         desk->menu("fileServe");  // nothing published yet
@@ -123,9 +150,7 @@ class VenueTest : public QObject {
         QVERIFY(!desk->window->command("fileServe")->isChecked());
 
         const auto site = desk->dir / "site";
-        std::filesystem::create_directories(site);
-        chooseFolderSoon(QString::fromStdString(site.string()));
-        desk->menu("filePublish");
+        publishTo(*desk, site);
         desk->menu("viewProjector");
         desk->host.type(std::string("127.0.0.1"));
         desk->menu("fileServe");
