@@ -134,11 +134,15 @@ int withTournament(CliHost& host, const std::string& code,
     if (!selectTournament(t, host, *chosen) || host.ended()) {
         return kRefused;
     }
-    // The command's operations mark what they change; it is saved once, at the end.
+    // The command's operations mark what they change; it is saved once, at the end, but for the
+    // saves an operation makes at once to announce them.
     t.changed.hold();
     int status = body(t);
     t.changed.release();
-    if (!host.ended()) {
+    if (t.changed.heldSaveFailed()) {
+        // An operation's own save failed and has shown its message: nothing more is written.
+        status = kRefused;
+    } else if (!host.ended()) {
         if (!saveTournament(t, host)) {
             status = kRefused;
         } else if (republish && !republishAfterSave(t, host)) {

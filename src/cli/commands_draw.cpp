@@ -42,6 +42,9 @@ int drawCommand(Invocation& inv) {
             return kRefused;
         }
         const DrawReport report = runDraw(t, inv.host, choices);
+        if (!report.saved) {
+            return kRefused;  // the message has been shown
+        }
         for (const auto& line : report.lines) {
             inv.host.print(line);
         }

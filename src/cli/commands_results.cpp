@@ -152,7 +152,7 @@ int importResultsCommand(Invocation& inv) {
         for (const auto& line : outcome.errors) {
             inv.host.print(line);
         }
-        if (outcome.read) {
+        if (outcome.read && outcome.saved) {
             inv.host.print(outcome.summary.back());
         }
         const bool saved = static_cast<bool>(closeResultImport(t, inv.host));

@@ -69,4 +69,9 @@ SaveResult updateRounds(Tournament& t, Host& host) {
     return persist(t, host);
 }
 
+SaveResult updateRoundsNow(Tournament& t, Host& host) {
+    bookRounds(t, host);
+    return persistNow(t, host);
+}
+
 }  // namespace swissdraw

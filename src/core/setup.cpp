@@ -99,7 +99,7 @@ Guard scoringChangeGuard(Tournament& t, Host& host, ToggleOutcome& outcome, Flip
             t.changed.mark(TournamentFile::Setup);
             t.changed.mark(TournamentFile::MatchProgram);
             t.changed.mark(TournamentFile::Schedule);
-            if (!persist(t, host)) {
+            if (!persistNow(t, host)) {
                 return Guard::Refused;  // the message has been shown
             }
         }
@@ -361,6 +361,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
         return stop(SetupField::Rounds);
     }
     int wanted = *rounds;
+    int deletedRound = 0;  // announced once the setup is saved
     if (t.currentRound > wanted && wanted == t.roundsCompleted) {
         const int round = t.currentRound;
         const Answer a = host.ask({"Please confirm that the match program for round " + str(round),
@@ -371,7 +372,7 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
             wanted = s.rounds;
         } else {
             RoundProgram(t, round).clear();
-            host.plain({"Match program for round " + str(round) + " has been deleted"});
+            deletedRound = round;
             bookRounds(t, host);  // saved with the setup
         }
     }
@@ -488,8 +489,11 @@ SetupSaveOutcome saveSetup(Tournament& t, Host& host, SetupForm& form) {
          changes.any(), t.currentRound, 0, "", changes.oldValues, changes.newValues});
     t.changed.mark(TournamentFile::Setup);
     t.changed.mark(TournamentFile::Rounds);
-    const bool written = static_cast<bool>(persist(t, host));
+    const bool written = static_cast<bool>(persistNow(t, host));
     if (written) {
+        if (deletedRound > 0) {
+            host.plain({"Match program for round " + str(deletedRound) + " has been deleted"});
+        }
         host.plain({"Changes successfully saved"});
     }
     refreshStatus(t);

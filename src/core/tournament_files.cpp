@@ -104,6 +104,7 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
     }
     const SaveResult result = saveTournamentFiles(host, upper(t.tournamentCode), writes);
     if (!result.ok) {
+        t.changed.noteHeldSaveFailed();
         return result;
     }
     t.changed.clearNotes();
@@ -122,6 +123,13 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
 
 SaveResult persist(Tournament& t, Host& host) {
     if (t.changed.held() || !t.changed.any()) {
+        return {};
+    }
+    return save(t, host, t.changed);
+}
+
+SaveResult persistNow(Tournament& t, Host& host) {
+    if (!t.changed.any()) {
         return {};
     }
     return save(t, host, t.changed);

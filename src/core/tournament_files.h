@@ -22,6 +22,10 @@ std::string dataPath(Host& host, const std::string& fileName);
 
 // Writes every marked file (nothing while the marks are held).
 SaveResult persist(Tournament& t, Host& host);
+// Writes every marked file now, held marks too: the save point of an operation that is about to
+// say its change is saved or deleted, so the message follows the write that makes it true. Later
+// saves skip what it wrote unless it changes again.
+SaveResult persistNow(Tournament& t, Host& host);
 // Writes the one file `file` now, marked or not (a fixture's or a fresh tournament's file). The
 // pre-registrations are written in table order (the register keeps the table in its list's
 // order); an empty table leaves the file empty.
@@ -42,5 +46,7 @@ void readPreRegFile(Tournament& t, Host& host);
 void bookRounds(Tournament& t, Host& host);
 // bookRounds, then saves what is marked.
 SaveResult updateRounds(Tournament& t, Host& host);
+// bookRounds, then saves what is marked now (persistNow).
+SaveResult updateRoundsNow(Tournament& t, Host& host);
 
 }  // namespace swissdraw

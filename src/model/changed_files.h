@@ -37,9 +37,16 @@ class ChangedFiles {
 
     // While held, saves leave the marks for one save at the end (a command of the command line
     // saves once, whatever its operations mark).
-    void hold() { held_ = true; }
+    void hold() {
+        held_ = true;
+        heldSaveFailed_ = false;
+    }
     void release() { held_ = false; }
     bool held() const { return held_; }
+    // A save made at once while held (one an operation announces, or of one file) failed and has
+    // shown its message: the held command has failed and stores nothing more.
+    void noteHeldSaveFailed() { heldSaveFailed_ = heldSaveFailed_ || held_; }
+    bool heldSaveFailed() const { return heldSaveFailed_; }
 
     // What the operations behind the marks did, for the tournament's history; a save takes them
     // into its journal entry.
@@ -53,6 +60,7 @@ class ChangedFiles {
     }
     std::uint8_t bits_ = 0;
     bool held_ = false;
+    bool heldSaveFailed_ = false;
     std::vector<ChangeNote> notes_;
 };
 

@@ -39,8 +39,11 @@ void finishDraw(Tournament& t, Host& host, DrawReport& report, const DrawOptions
     keepRoundReasons(t, host, round, explainDraw(t, round, report.pairing, options));
     t.changed.describe(
         {"Draw", "Round " + std::to_string(round) + " drawn", false, round, 0, "", "", ""});
-    report.saved = static_cast<bool>(updateRounds(t, host));
+    report.saved = static_cast<bool>(updateRoundsNow(t, host));
     calculateStandings(t);
+    if (!report.saved) {
+        return;  // the message has been shown; the tables are not updated on disk
+    }
     report.lines.back() += "finished.";
     shown.showStatus(report.lines);
     host.plain({});
@@ -189,6 +192,7 @@ bool prepareRedraw(Tournament& t, Host& host) {
                                 std::to_string(withResults) + " tables deleted)",
                             true, round, 0, "", "", ""});
         RoundProgram(t, round).clear();
+        // Not a save point: the command line saves the deletion with the new draw, in one save.
         if (!updateRounds(t, host)) {
             return false;  // the message has been shown; the round stays as the files hold it
         }

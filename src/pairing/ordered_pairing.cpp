@@ -216,7 +216,7 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
          {round, seatB.table, c, d, reason_tag::kOrderedPairing,
           "Ordered pairing: " + playerLabel(t, c) + " - " + playerLabel(t, d) +
               ", the former opponents of " + playerLabel(t, *a) + " and " + playerLabel(t, *b)}});
-    if (persist(t, host)) {
+    if (persistNow(t, host)) {
         host.plain({"Pairing successfully saved"});
     }
 

@@ -111,7 +111,7 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
                  "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
                      " swapped by the organiser after the draw"}});
     t.changed.mark(TournamentFile::MatchProgram);
-    const bool saved = static_cast<bool>(persist(t, host));
+    const bool saved = static_cast<bool>(persistNow(t, host));
     boxes = {};
     reply.swapped = true;
     reply.closeProgramViews = true;

@@ -206,7 +206,7 @@ PlayerImportOutcome importPlayers(Tournament& t, Host& host, ImportLayout layout
                         std::to_string(outcome.accepted) + " pre-registrations read from diskette",
                         false, 0, 0, "", "", ""});
     t.changed.mark(TournamentFile::PreRegistrations);
-    if (!persist(t, host)) {
+    if (!persistNow(t, host)) {
         // The message has been shown; the list stays as the file holds it and the organiser may
         // read the diskette again.
         t.preRegistrations = std::move(before);

@@ -81,16 +81,33 @@ RegisterResult refusedAfterSavingPlayers(Tournament& t, Host& host) {
     return refused();
 }
 
-// Saves what an operation marked. A save that fails has shown its message; the operation is then
-// taken back (the tables return to `before`, which the files still hold) and refused, so doing it
-// again cannot make a second copy of a player.
+// After a save that failed (its message has been shown): the tables return to `before`, which
+// the files still hold, and the operation is refused. A held command still knows its save failed.
+RegisterResult takenBack(Tournament& t, Tournament&& before) {
+    const bool failed = t.changed.heldSaveFailed();
+    t = std::move(before);
+    if (failed) {
+        t.changed.noteHeldSaveFailed();
+    }
+    return refused();
+}
+
+// Saves what an operation marked; a save that fails takes the operation back, so doing it again
+// cannot make a second copy of a player.
 RegisterResult savedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
                                 RegisterResult done) {
-    if (persist(t, host)) {
-        return done;
+    return persist(t, host) ? done : takenBack(t, std::move(before));
+}
+
+// savedOrTakenBack for an operation that says what it has done: the save is made at once and the
+// message shown only once it has succeeded.
+RegisterResult announcedOrTakenBack(Tournament& t, Host& host, Tournament&& before,
+                                    RegisterResult done, std::vector<std::string> announcement) {
+    if (!persistNow(t, host)) {
+        return takenBack(t, std::move(before));
     }
-    t = std::move(before);
-    return refused();
+    host.plain(std::move(announcement));
+    return done;
 }
 
 int addPlayer(Tournament& t, const std::string& name, std::string sanctionNumber, int rating,
@@ -138,12 +155,9 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         t.changed.markRoundTables();
         RegisterResult r;
         r.event = RegisterEvent::RoundOneDeleted;
-        r = savedOrTakenBack(t, host, std::move(before), r);
-        if (r.done()) {
-            host.plain({"Match program for round 1 has been deleted",
-                        "Please enter the late player and make a new draw"});
-        }
-        return r;
+        return announcedOrTakenBack(t, host, std::move(before), r,
+                                    {"Match program for round 1 has been deleted",
+                                     "Please enter the late player and make a new draw"});
     }
 
     const bool sanctioned = t.setup.sanctioned;
@@ -391,8 +405,7 @@ RegisterResult enrolPreRegistered(Tournament& t, Host& host, int index, bool aut
         return savedOrTakenBack(t, host, std::move(before), r);
     }
     if (sanctioned && !saveFile(t, host, TournamentFile::Setup)) {
-        t = std::move(before);
-        return refused();
+        return takenBack(t, std::move(before));
     }
     return r;
 }
@@ -570,7 +583,8 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
 
     const bool droppedOut = p.status >= 1 && p.status <= 98 && p.status >= t.roundsCompleted;
     Tournament before = t;
-    bool roundCleared = false;
+    // A round cleared for the re-entry is saved at once; its deletion is told once it is saved.
+    int clearedRound = 0;
     if (t.roundsCompleted == 0) {
         p.status = 0;
         ++t.activeCount;
@@ -578,23 +592,16 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
         if (t.currentRound == 1) {
             RoundProgram(t, 1).clear();
             bookRounds(t, host);
-            roundCleared = true;
-            host.plain({"OK, re-entry implemented", "Match program for round 1 has been deleted"});
-        } else {
-            host.plain({"OK, re-entry implemented"});
+            clearedRound = 1;
         }
     } else if (droppedOut && t.currentRound == t.roundsCompleted) {
         p.status = 0;
         ++t.activeCount;
         --t.setup.droppedCount;
-        host.plain({"OK, re-entry implemented"});
     } else if (droppedOut && t.currentRound == t.roundsCompleted + 1) {
-        const int round = t.currentRound;
-        RoundProgram(t, round).clear();
+        clearedRound = t.currentRound;
+        RoundProgram(t, clearedRound).clear();
         bookRounds(t, host);
-        roundCleared = true;
-        host.plain({"OK, re-entry implemented",
-                    "Match program for round " + str(round) + " has been deleted"});
         p.status = 0;
         ++t.activeCount;
         --t.setup.droppedCount;
@@ -605,15 +612,22 @@ RegisterResult reEnterPlayer(Tournament& t, Host& host, const std::string& playe
     }
     t.changed.describe(playerNote(
         t, "Re-entry", n,
-        roundCleared ? "re-entered (round " + str(t.currentRound + 1) + " to be drawn again)"
-                     : "re-entered",
+        clearedRound > 0 ? "re-entered (round " + str(t.currentRound + 1) + " to be drawn again)"
+                         : "re-entered",
         true));
     t.changed.mark(TournamentFile::Players);
     t.changed.mark(TournamentFile::Setup);
     RegisterResult r;
     r.event = RegisterEvent::ReEntered;
     r.selectPlayer = n;
-    return roundCleared ? savedOrTakenBack(t, host, std::move(before), r) : r;
+    if (clearedRound > 0) {
+        return announcedOrTakenBack(
+            t, host, std::move(before), r,
+            {"OK, re-entry implemented",
+             "Match program for round " + str(clearedRound) + " has been deleted"});
+    }
+    host.plain({"OK, re-entry implemented"});
+    return r;
 }
 
 bool saveRegister(Tournament& t, Host& host) {

@@ -204,7 +204,8 @@ ResultImportOutcome importResults(Tournament& t, Host& host, bool pointConversio
         return outcome;
     }
     if (readResultRecords(t, host, file.bytes, pointConversionBox, outcome)) {
-        outcome.saved = static_cast<bool>(updateRounds(t, host));
+        // Saved at once: the summary says the results are recorded.
+        outcome.saved = static_cast<bool>(updateRoundsNow(t, host));
     }
     return outcome;
 }

@@ -63,10 +63,13 @@ void ResultImportWindow::readDiskette() {
     if (!outcome.read) {
         return;
     }
-    for (const auto& line : outcome.summary) {
-        explanation_ << fromAnsi(line);
+    // Results that could not be saved are not reported as recorded: the message has been shown.
+    if (outcome.saved) {
+        for (const auto& line : outcome.summary) {
+            explanation_ << fromAnsi(line);
+        }
+        label_->setText(explanation_.join('\n'));
     }
-    label_->setText(explanation_.join('\n'));
     main().showStatus();
     main().workspace()->setActiveSubWindow(subWindow());
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -215,6 +216,96 @@ TEST_F(SaveCli, AnEnrolmentThatCannotBeSavedLeavesNothingToDuplicate) {
     EXPECT_EQ(enrolPlayer(loaded, host, {"Other Player", "", ""}, true).event,
               RegisterEvent::Enrolled);
     EXPECT_EQ(loaded.playerCount(), 10);
+}
+
+TEST_F(SaveCli, AChangeThatCannotBeSavedIsNeverAnnounced) {
+    struct Step {
+        std::vector<std::string> command;
+        const char* announcement;  // nullptr: a step that prepares the next ones
+    };
+    const struct {
+        std::function<void()> fixture;
+        std::vector<Step> steps;
+    } phases[] = {
+        {[this] {
+             Tournament t = test::loadedTournament(12);  // nothing drawn
+             save(t);
+         },
+         {
+             {{"import-players", "Y143"}, "Players successfully pre-registered"},
+             {{"draw", "Y143"}, "Match Program successfully completed"},
+             {{"delete", "Y143", "12"}, nullptr},
+             {{"draw", "Y143"}, nullptr},
+             {{"--yes", "reenter", "Y143", "12"}, "Match program for round 1 has been deleted"},
+         }},
+        {[this] { roundOneAlmostDone(); },
+         {
+             {{"setup", "Y143", "--name", "Foo"}, "Changes successfully saved"},
+             {{"--yes", "setup", "Y143", "--point-conversion", "yes"},
+              "OK, match results for round 1 have been deleted"},
+             {{"--answer", "1", "enrol", "Y143", "Late Player"},
+              "Match program for round 1 has been deleted"},
+             {{"import-results", "Y143"}, "successfully recorded"},
+         }},
+        {[this] {
+             Tournament t = test::loadedTournament(16);  // round 3 drawn
+             test::drawRound(
+                 t, 1, {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {5, 13}, {6, 14}, {7, 15}, {8, 16}});
+             test::drawRound(
+                 t, 2, {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 13}, {10, 14}, {11, 15}, {12, 16}});
+             for (int round = 1; round <= 2; ++round) {
+                 for (int table = 1; table <= 8; ++table) {
+                     test::setResult(t, round, table, 6, 3, 6, 3);
+                 }
+             }
+             test::drawInOrder(t, 3);
+             save(t);
+         },
+         {
+             {{"--yes", "pair", "Y143", "9", "11"}, "Pairing successfully saved"},
+             {{"swap", "Y143", "1", "5"}, "Swap of tables saved"},
+             {{"--yes", "setup", "Y143", "--rounds", "2"},
+              "Match program for round 3 has been deleted"},
+         }},
+    };
+    fs::create_directories(dir / "a");
+    test::writeFileBytes(dir / "a" / "ZRBPLAY.DAT", "Y143\r\nAnn Lee\r\n");
+    test::writeFileBytes(dir / "a" / "zrbmatch.dat", "y143,1\r\n5,6,0\r\n");
+    for (const auto& phase : phases) {
+        restore({});
+        phase.fixture();
+        for (const auto& step : phase.steps) {
+            SCOPED_TRACE(testing::PrintToString(step.command));
+            if (!step.announcement) {
+                const CliRun prepared = run(step.command);
+                ASSERT_EQ(prepared.status, 0) << prepared.out << prepared.err;
+                continue;
+            }
+            const Files before = files();
+            CliRun r;
+            {
+                Observing fullDisk([](WriteStep written, const fs::path&) {
+                    return written != WriteStep::Written;
+                });
+                r = run(step.command);
+            }
+            const std::string shown = r.out + r.err;
+            EXPECT_EQ(r.status, 1);
+            EXPECT_FALSE(contains(shown, step.announcement)) << shown;
+            // Told once: the command does not try again what its own save could not write.
+            const size_t told = shown.find("Could not write the file");
+            EXPECT_NE(told, std::string::npos) << shown;
+            EXPECT_EQ(shown.find("Could not write the file", told + 1), std::string::npos) << shown;
+            EXPECT_EQ(files(), before);
+            EXPECT_FALSE(leftovers());
+
+            // With room on the disk the same command says it.
+            r = run(step.command);
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(contains(r.out, step.announcement)) << r.out;
+            restore(before);
+        }
+    }
 }
 
 TEST_F(SaveCli, EachCommandWritesEachChangedFileOnce) {

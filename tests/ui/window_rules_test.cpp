@@ -1,7 +1,8 @@
 // The windows' own rules on a tournament under way (the Y143 fixture: 9 players, validated point
 // system, 4 rounds, round 1 complete, round 2 half played): activation and mode refusals of the
 // register, Auto Save off, focus moves and refusals of the result entry, the guards of the draw,
-// pairing and swap commands, the File menu's window list and a refused selection.
+// pairing and swap commands, the File menu's window list, a setup that cannot be saved and a
+// refused selection.
 
 #include <QCheckBox>
 #include <QMdiArea>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "model/atomic_file.h"
 #include "model/text.h"
 #include "ui_desk.h"
 
@@ -212,6 +214,29 @@ class WindowRulesTest : public QObject {
                  std::string("Valid data file not found or diskette drive not ready"));
         QCOMPARE(errors->count(), 0);
         desk->click("frmResDisk", "Command2");
+    }
+
+    void aSetupThatCannotBeSavedIsNotAnnounced() {
+        auto desk = started();
+        desk->menu("fileSetup");
+        const std::string stored = desk->file("fast.dat");
+        desk->type("frmSetup", "Text3", "Winter Open");
+        desk->host.clear();
+        const WriteObserver room =
+            setWriteObserver([](WriteStep step, const std::filesystem::path&) {
+                return step != WriteStep::Written;
+            });
+        desk->pressEnter("frmSetup", "Text3");  // "&Save", on a full disk
+        setWriteObserver(room);
+        QCOMPARE(desk->host.texts(),
+                 std::vector<std::string>{
+                     "Could not write the file Y143fast.dat / No space left on device"});
+        QCOMPARE(desk->file("fast.dat"), stored);
+        QVERIFY(desk->form("frmSetup"));
+
+        desk->pressEnter("frmSetup", "Text3");
+        QCOMPARE(desk->host.lastText(), std::string("Changes successfully saved"));
+        QVERIFY(contains(desk->file("fast.dat"), "\"Winter Open\""));
     }
 
     void guardsWithoutATournamentAndARefusedSelection() {
