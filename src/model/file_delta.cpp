@@ -94,7 +94,8 @@ std::string makeDelta(std::string_view base, std::string_view target) {
            base[base.size() - 1 - suffix] == target[target.size() - 1 - suffix]) {
         ++suffix;
     }
-    while (suffix > 0 && base[base.size() - suffix - 1] != '\n') {
+    // The suffix starts at a line start; where it reaches the prefix it already does.
+    while (suffix > 0 && base.size() - suffix > prefix && base[base.size() - suffix - 1] != '\n') {
         --suffix;
     }
     const std::vector<Hunk> hunks =

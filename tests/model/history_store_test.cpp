@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(FileDelta, GivesBackTheTargetOfEveryKindOfChange) {
     const std::string lines = "1\r\n0\r\n0\r\n7\r\n0\r\n";
+    const std::string tail = "a line too long to be kept inside the string\r\n";
     const struct {
         std::string base, target;
     } cases[] = {
@@ -26,6 +27,8 @@ TEST(FileDelta, GivesBackTheTargetOfEveryKindOfChange) {
         {lines, ""},                           // to nothing
         {"no newline", "no newline either"},   // a single line
         {lines, lines},                        // no change
+        {tail, "1\r\n" + tail},                // the whole base ends the target
+        {"1\r\n" + tail, tail},                // the whole target ends the base
     };
     for (const auto& c : cases) {
         const std::string delta = makeDelta(c.base, c.target);
