@@ -13,12 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Tournament t;
-    t.currentRound = values.currentRound;
-    t.roundsCompleted = values.roundsCompleted;
-    t.playerLimit = values.playerLimit;
-    t.playerLimitQuoted = values.playerLimitQuoted;
-    t.partnerCode = values.partnerCode;
-    t.activeTournament = values.activeTournament;
+    applyRoundFileValues(t, values);
     RoundFileValues again;
     fuzz::require(parseRoundFile(formatRoundFile(t), again, error), "a written round file reads");
     fuzz::require(again.currentRound == values.currentRound &&

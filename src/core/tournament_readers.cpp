@@ -56,12 +56,7 @@ bool readRoundFile(Tournament& t, Host& host) {
     if (file.status != ReadStatus::Ok || !parseRoundFile(file.bytes, values, error)) {
         return false;
     }
-    t.currentRound = values.currentRound;
-    t.roundsCompleted = values.roundsCompleted;
-    t.playerLimit = values.playerLimit;
-    t.playerLimitQuoted = values.playerLimitQuoted;
-    t.partnerCode = values.partnerCode;
-    t.activeTournament = values.activeTournament;
+    applyRoundFileValues(t, values);
     t.tournamentLoaded = true;
     return true;
 }

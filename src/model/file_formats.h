@@ -35,6 +35,8 @@ struct RoundFileValues {
     int activeTournament = 0;
 };
 bool parseRoundFile(std::string_view bytes, RoundFileValues& out, std::string& error);
+// Takes the values of a read round file over into the state.
+void applyRoundFileValues(Tournament& t, const RoundFileValues& values);
 
 // `setup` holds the values before the read: values 17 to 23 that cannot be read keep them.
 // Normalises PointConversion and MaxPlayers.

@@ -65,6 +65,15 @@ bool isBlank(const std::string& s) {
 
 }  // namespace
 
+void applyRoundFileValues(Tournament& t, const RoundFileValues& values) {
+    t.currentRound = values.currentRound;
+    t.roundsCompleted = values.roundsCompleted;
+    t.playerLimit = values.playerLimit;
+    t.playerLimitQuoted = values.playerLimitQuoted;
+    t.partnerCode = values.partnerCode;
+    t.activeTournament = values.activeTournament;
+}
+
 bool parseRoundFile(std::string_view bytes, RoundFileValues& out, std::string& error) {
     CsvReader r(bytes);
     RoundFileValues v;
