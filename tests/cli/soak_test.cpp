@@ -2,7 +2,8 @@
 // drop-outs, late entries, redraws with and without results, ordered pairings and table swaps.
 // After every round the tournament is read back and checked: no pair met twice, at most one bye
 // a round and none twice for a player, tables 1..T, and every file rewritten from the loaded
-// state is byte for byte the file on disk.
+// state is byte for byte the file on disk; and the independent checker (`check`) finds every rule
+// of every round so far kept.
 //
 // The CI run is small; SWISSDRAW_SOAK_PLAYERS, SWISSDRAW_SOAK_ROUNDS and SWISSDRAW_SOAK_SEED set
 // the size and the seed (scripts/soak.sh runs 998 players, whose full register refuses drop-outs,
@@ -294,6 +295,8 @@ void Soak::checkRound(int round) {
     EXPECT_EQ(tables, playing / 2);
     EXPECT_EQ(byesOfRound, playing % 2);
     checkFilesReload(t);
+    const CliRun checked = run({"check", code});
+    EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
 }
 
 TEST_P(Soak, WholeTournamentsStaySoundRoundAfterRound) {
