@@ -1,0 +1,75 @@
+// The independent checker over a tournament directory of any content: the input holds the setup,
+// round, player, match program, schedule and totals files, separated by NUL bytes. Whatever the
+// files hold, the checker names what breaks a rule (or what it could not read), gives the same
+// findings when run again, and writes nothing.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "check/tournament_check.h"
+#include "fuzz_support.h"
+
+using namespace swissdraw;
+
+namespace {
+
+constexpr const char* kSuffixes[] = {"fast.dat", "rund.dat", "delt.dat",
+                                     "kamp.dat", "skem.dat", "slut.dat"};
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::map<std::string, std::string> filesIn(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+bool sameFindings(const check::CheckReport& a, const check::CheckReport& b) {
+    if (a.findings.size() != b.findings.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.findings.size(); ++i) {
+        if (a.findings[i].severity != b.findings[i].severity ||
+            a.findings[i].text != b.findings[i].text) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bench::Workspace workspace("fuzz-check");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(workspace.path(), ec)) {
+        if (entry.is_regular_file()) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+    std::string_view rest = fuzz::bytesOf(data, size);
+    for (const char* suffix : kSuffixes) {
+        const size_t end = std::min(rest.find('\0'), rest.size());
+        writeFile(workspace.path() / (std::string("Y143") + suffix), rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const auto before = filesIn(workspace.path());
+    const check::CheckReport first = check::checkTournament(workspace.path(), "Y143");
+    const check::CheckReport again = check::checkTournament(workspace.path(), "Y143");
+    fuzz::require(sameFindings(first, again), "the checker finds the same again");
+    fuzz::require(filesIn(workspace.path()) == before, "the checker writes nothing");
+    return 0;
+}
