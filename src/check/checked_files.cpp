@@ -115,12 +115,23 @@ bool readCheckedFiles(const std::filesystem::path& dataDir, const std::string& c
             return false;
         }
     }
-    if (!files.read(kDrawReasonsSuffix, false, file)) {
-        return false;
+    // The reasons of the drawn rounds; a file of a later round is a leftover of a draw taken back.
+    for (int round = 1; round <= std::min(out.currentRound, rounds); ++round) {
+        const std::string suffix = drawReasonsFileName(out.code, round).substr(out.code.size());
+        std::vector<DrawReason> ofRound;
+        if (!files.read(suffix.c_str(), false, file)) {
+            return false;
+        }
+        if (file.status != ReadStatus::Ok) {
+            continue;
+        }
+        if (!files.parsed(suffix.c_str(), parseDrawReasons(file.bytes, round, ofRound, error),
+                          error)) {
+            return false;
+        }
+        out.reasons.insert(out.reasons.end(), ofRound.begin(), ofRound.end());
     }
-    return file.status != ReadStatus::Ok ||
-           files.parsed(kDrawReasonsSuffix, parseDrawReasons(file.bytes, out.reasons, error),
-                        error);
+    return true;
 }
 
 }  // namespace swissdraw::check

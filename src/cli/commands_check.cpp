@@ -61,7 +61,8 @@ int showDrawExplanation(CliHost& host, Tournament& t, const std::vector<std::str
         }
         table = chosen ? *chosen : kByeSelection;
     }
-    const DrawExplanation explanation = drawExplanation(t, keptReasons(t, host), *round, table);
+    const DrawExplanation explanation =
+        drawExplanation(t, keptReasons(t, host, *round), *round, table);
     if (!explanation.kept) {
         host.plain({kNoReasonsKept});
         return kRefused;
@@ -85,7 +86,7 @@ int printDrawExplanationReport(CliHost& host, Tournament& t, const std::vector<s
     if (!round) {
         return kRefused;
     }
-    return printDrawExplanation(t, host, keptReasons(t, host), *round) ? kDone : kRefused;
+    return printDrawExplanation(t, host, keptReasons(t, host, *round), *round) ? kDone : kRefused;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/lifecycle.h"
 #include "model/atomic_file.h"
+#include "model/draw_reasons.h"
 #include "model/file_access.h"
 #include "model/text.h"
 
@@ -45,6 +46,10 @@ std::vector<std::string> disketteCopyFiles(const Tournament& t) {
                                       f.schedule, f.playoff, f.totals,  f.preRegistrations};
     if (t.setup.ratingAdjusting == 1) {
         names.push_back("RZRB" + upper(t.tournamentCode) + ".DAT");
+    }
+    // The reasons of the drawn rounds; those of a round not drawn (any more) are left behind.
+    for (int round = 1; round <= t.currentRound; ++round) {
+        names.push_back(drawReasonsFileName(t.tournamentCode, round));
     }
     return names;
 }

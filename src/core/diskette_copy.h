@@ -28,8 +28,8 @@ struct DisketteCopy {
 };
 
 // The file names copied, in order: the round file first, then setup, players, match program,
-// schedule, playoff, totals and pre-registrations, and the ranking-system file of a rating
-// adjusting tournament.
+// schedule, playoff, totals and pre-registrations, the ranking-system file of a rating adjusting
+// tournament, and the reasons files of the rounds drawn.
 std::vector<std::string> disketteCopyFiles(const Tournament& t);
 
 // CopyFilesToDiskette. A file that does not exist yet is skipped without a word; one that exists

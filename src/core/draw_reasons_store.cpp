@@ -1,39 +1,104 @@
 #include "core/draw_reasons_store.h"
 
-#include <iterator>
-
 #include "core/file_reporting.h"
 
 namespace swissdraw {
+namespace {
 
-const std::vector<DrawReason>& keptReasons(Tournament& t, Host& host) {
-    if (!t.drawReasonsRead) {
-        t.drawReasons.clear();
-        const std::string name = drawReasonsFileName(t.tournamentCode);
-        const FileContents file = name.empty() ? FileContents{} : loadTournamentFile(host, name);
-        std::string error;
-        // A damaged file gives no reasons; the next draw writes a sound one.
-        if (file.status != ReadStatus::Ok || !parseDrawReasons(file.bytes, t.drawReasons, error)) {
-            t.drawReasons.clear();
-        }
-        t.drawReasonsRead = true;
+constexpr int kMaxKeptRound = 99;
+
+RoundReasons* roundOf(Tournament& t, int round) {
+    if (round < 1 || round > kMaxKeptRound) {
+        return nullptr;
     }
-    return t.drawReasons;
+    if (static_cast<int>(t.drawReasons.size()) <= round) {
+        t.drawReasons.resize(round + 1);
+    }
+    return &t.drawReasons[round];
 }
 
-void keepRoundReasons(Tournament& t, Host& host, int round, std::vector<DrawReason> reasons) {
-    keptReasons(t, host);
-    // In place: the reasons of the earlier rounds are not copied again on every draw.
-    std::erase_if(t.drawReasons, [round](const DrawReason& r) { return r.round >= round; });
-    t.drawReasons.insert(t.drawReasons.end(), std::make_move_iterator(reasons.begin()),
-                         std::make_move_iterator(reasons.end()));
+RoundReasons* readRound(Tournament& t, Host& host, int round) {
+    RoundReasons* kept = roundOf(t, round);
+    if (kept && !kept->read) {
+        kept->reasons.clear();
+        const std::string name = drawReasonsFileName(t.tournamentCode, round);
+        const FileContents file = name.empty() ? FileContents{} : loadTournamentFile(host, name);
+        std::string error;
+        // A damaged file gives the round no reasons; its next draw writes a sound one.
+        if (file.status != ReadStatus::Ok ||
+            !parseDrawReasons(file.bytes, round, kept->reasons, error)) {
+            kept->reasons.clear();
+        }
+        kept->read = true;
+    }
+    return kept;
+}
+
+void markChanged(Tournament& t, RoundReasons& kept) {
+    kept.changed = true;
     t.changed.mark(TournamentFile::DrawReasons);
+}
+
+}  // namespace
+
+const std::vector<DrawReason>& keptReasons(Tournament& t, Host& host, int round) {
+    static const std::vector<DrawReason> none;
+    if (round > t.currentRound) {
+        return none;
+    }
+    const RoundReasons* kept = readRound(t, host, round);
+    return kept ? kept->reasons : none;
+}
+
+std::vector<DrawReason> keptReasons(Tournament& t, Host& host) {
+    std::vector<DrawReason> all;
+    for (int round = 1; round <= t.currentRound; ++round) {
+        const std::vector<DrawReason>& of = keptReasons(t, host, round);
+        all.insert(all.end(), of.begin(), of.end());
+    }
+    return all;
+}
+
+void keepRoundReasons(Tournament& t, Host&, int round, std::vector<DrawReason> reasons) {
+    if (RoundReasons* kept = roundOf(t, round)) {
+        kept->reasons = std::move(reasons);
+        kept->read = true;
+        markChanged(t, *kept);
+    }
 }
 
 void addReasons(Tournament& t, Host& host, const std::vector<DrawReason>& reasons) {
-    keptReasons(t, host);
-    t.drawReasons.insert(t.drawReasons.end(), reasons.begin(), reasons.end());
-    t.changed.mark(TournamentFile::DrawReasons);
+    for (const DrawReason& r : reasons) {
+        if (RoundReasons* kept = readRound(t, host, r.round)) {
+            kept->reasons.push_back(r);
+            markChanged(t, *kept);
+        }
+    }
+}
+
+std::vector<int> roundsWithChangedReasons(const Tournament& t) {
+    std::vector<int> rounds;
+    for (int round = 1; round < static_cast<int>(t.drawReasons.size()); ++round) {
+        if (t.drawReasons[round].changed) {
+            rounds.push_back(round);
+        }
+    }
+    return rounds;
+}
+
+std::vector<FileToWrite> changedReasonsFiles(const Tournament& t) {
+    std::vector<FileToWrite> files;
+    for (const int round : roundsWithChangedReasons(t)) {
+        files.push_back({drawReasonsFileName(t.tournamentCode, round),
+                         formatDrawReasons(t.drawReasons[round].reasons)});
+    }
+    return files;
+}
+
+void clearChangedReasons(Tournament& t) {
+    for (RoundReasons& kept : t.drawReasons) {
+        kept.changed = false;
+    }
 }
 
 }  // namespace swissdraw

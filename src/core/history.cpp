@@ -6,10 +6,10 @@
 #include <memory>
 #include <set>
 
+#include "core/draw_reasons_store.h"
 #include "core/file_reporting.h"
 #include "core/lifecycle.h"
 #include "core/tournament_files.h"
-#include "model/draw_reasons.h"
 #include "model/file_names.h"
 #include "model/text.h"
 
@@ -83,9 +83,21 @@ HistoryStore* storeOf(const Tournament& t, Host& host) {
 
 std::vector<std::string> stateFileNames(const Tournament& t) {
     const FileNames& f = t.files;
-    return {f.setup,        f.players,  f.preRegistrations,
-            f.matchProgram, f.schedule, f.rounds,
-            f.totals,       f.playoff,  drawReasonsFileName(t.tournamentCode)};
+    std::vector<std::string> names = {f.setup,    f.players, f.preRegistrations, f.matchProgram,
+                                      f.schedule, f.rounds,  f.totals,           f.playoff};
+    // The reasons files a step can change: those of the round drawn, of the next one (a draw) and
+    // of any round whose reasons it changed.
+    std::vector<int> rounds = roundsWithChangedReasons(t);
+    rounds.push_back(t.currentRound);
+    rounds.push_back(t.currentRound + 1);
+    std::sort(rounds.begin(), rounds.end());
+    rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
+    for (const int round : rounds) {
+        if (std::string name = drawReasonsFileName(t.tournamentCode, round); !name.empty()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
 }
 
 // The tournament's files as they are on disk; nothing when one cannot be read.

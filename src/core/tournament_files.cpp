@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/draw_reasons_store.h"
 #include "core/file_reporting.h"
 #include "core/history.h"
 #include "model/file_formats.h"
@@ -23,8 +24,6 @@ constexpr TournamentFile kSaveOrder[] = {
 
 std::string fileNameOf(const Tournament& t, TournamentFile file) {
     switch (file) {
-        case TournamentFile::DrawReasons:
-            return drawReasonsFileName(t.tournamentCode);
         case TournamentFile::Setup:
             return t.files.setup;
         case TournamentFile::Players:
@@ -37,6 +36,7 @@ std::string fileNameOf(const Tournament& t, TournamentFile file) {
             return t.files.matchProgram;
         case TournamentFile::Schedule:
             return t.files.schedule;
+        case TournamentFile::DrawReasons:
         case TournamentFile::Rounds:
             break;
     }
@@ -47,14 +47,11 @@ std::string fileNameOf(const Tournament& t, TournamentFile file) {
 // empty one would read as a damaged file), no totals before the first completed round.
 bool nothingToHold(const Tournament& t, TournamentFile file) {
     return (file == TournamentFile::Players && t.playerCount() == 0) ||
-           (file == TournamentFile::DrawReasons && !t.drawReasonsRead) ||
            (file == TournamentFile::Totals && t.roundsCompleted == 0);
 }
 
 std::string bytesOf(const Tournament& t, TournamentFile file) {
     switch (file) {
-        case TournamentFile::DrawReasons:
-            return formatDrawReasons(t.drawReasons);
         case TournamentFile::Setup:
             return formatSetupFile(t.setup);
         case TournamentFile::Players:
@@ -67,10 +64,20 @@ std::string bytesOf(const Tournament& t, TournamentFile file) {
             return formatMatchProgramFile(t);
         case TournamentFile::Schedule:
             return formatScheduleFile(t);
+        case TournamentFile::DrawReasons:
         case TournamentFile::Rounds:
             break;
     }
     return formatRoundFile(t);
+}
+
+// The files `file` stands for with the bytes they are to hold: the reasons are one file per round,
+// of the rounds whose reasons changed.
+std::vector<FileToWrite> filesOf(const Tournament& t, TournamentFile file) {
+    if (file == TournamentFile::DrawReasons) {
+        return changedReasonsFiles(t);
+    }
+    return {{fileNameOf(t, file), bytesOf(t, file)}};
 }
 
 // Records without a rating are stored with the guest rating in a rating adjusting tournament; the
@@ -83,20 +90,19 @@ void takeOverStoredRatings(Tournament& t) {
 
 SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
     std::vector<FileToWrite> writes;
-    std::vector<TournamentFile> written;
     for (const TournamentFile file : kSaveOrder) {
         if (!files.has(file) || nothingToHold(t, file)) {
             continue;
         }
-        const std::string name = fileNameOf(t, file);
-        std::string bytes = bytesOf(t, file);
-        // Bytes the file already holds are not written again.
-        const FileContents stored = loadTournamentFile(host, name);
-        if (stored.status == ReadStatus::Ok && stored.bytes == bytes) {
-            continue;
+        for (FileToWrite& one : filesOf(t, file)) {
+            // Bytes the file already holds are not written again.
+            const FileContents stored = loadTournamentFile(host, one.name);
+            if (stored.status == ReadStatus::Ok && stored.bytes == one.bytes) {
+                continue;
+            }
+            writes.push_back({one.name.empty() ? one.name : storedFileName(host, one.name),
+                              std::move(one.bytes)});
         }
-        writes.push_back({name.empty() ? name : storedFileName(host, name), std::move(bytes)});
-        written.push_back(file);
     }
     // The files as they are now go into the history before any of them is replaced.
     if (!writes.empty()) {
@@ -112,6 +118,9 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
         if (files.has(file)) {
             t.changed.clear(file);
         }
+    }
+    if (files.has(TournamentFile::DrawReasons)) {
+        clearChangedReasons(t);
     }
     if (files.has(TournamentFile::Players)) {
         takeOverStoredRatings(t);

@@ -1,48 +1,78 @@
 #pragma once
-// The reasons a draw keeps with its round, in a small file of their own beside the tournament's
-// files (the tournament code and "grun.dat"): why each table was paired as it was, why the bye went
-// where it went, and what ordered pairings and table swaps changed afterwards. The tournament's
-// own files are never touched for them; the checker reads them to know the options a draw ran with.
+// The reasons a draw keeps with its round, in a small file of their own per round beside the
+// tournament's files (the tournament code, "g", the round in two digits and ".dat": Y143g07.dat):
+// why each table was paired as it was, why the bye went where it went, and what ordered pairings
+// and table swaps changed afterwards. The tournament's own files are never touched for them; the
+// checker reads them to know the options a draw ran with.
 //
-// One reason per line: round, table, first, second, tag, text. What the numbers mean depends on
-// the tag (DrawReasonTag below); the text is the reason as the organiser reads it.
+// A reason holds numbers only, so the draw records it cheaply; the text the organiser reads is
+// built from them and the tournament when it is shown. One reason per line: round, table, first,
+// second, tag, and as many details as the tag has (kDetailsOf below), in this order:
+//
+//   tag               table        first        second       details
+//   random draw,      0            0            0            -
+//   forced random,
+//   split method,
+//   classic Swiss,
+//   closest pairing   (the round's method: exactly one per drawn round; closest pairing is the
+//                      pairing without rematches accepted after the classic Swiss draw failed)
+//   random tables,    0            0            0            -   (options of the round as a whole)
+//   match win
+//   score group       0            its points   its players  -   (in the draw's order)
+//   pair              the table    player one   player two   see below (in the draw's order)
+//   bye               0            the player   0            his points before the draw, the
+//                                                            players of his points without a bye
+//   window            first pair   attempts     the level    its players, attempts, the level
+//                     in the draw  (to 9999)    (to 9999)    (the iteration's last window)
+//   ordered pairing   the table    player one   player two   0 0 for the pair the organiser chose;
+//                                                            for the pair of their former
+//                                                            opponents, the two he paired
+//   swap              one table    the other    0            -   (two tables swapped)
+//
+// The details of a pair, by the round's method. Classic Swiss and closest pairing: the points
+// before the draw of player one and of player two, the players player one was drawn from (his
+// score group left), the unmet opponents of equal points player two was drawn from, and for a
+// player one moved down the players left with his points and the first two of them in the
+// standings order (0 where none). Split method: the ratings of both players. Random draw: none
+// used (0). Pairs of the iteration's widened window are those from the window's first pair on.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace swissdraw {
 
-inline constexpr const char* kDrawReasonsSuffix = "grun.dat";
-
 namespace reason_tag {
-// The method of the round (table 0): exactly one of these four per drawn round.
 inline constexpr const char* kRandomDraw = "random draw";
 inline constexpr const char* kForcedRandom = "forced random";
 inline constexpr const char* kSplitMethod = "split method";
 inline constexpr const char* kClassicSwiss = "classic Swiss";
-// Options and facts of the round as a whole (table 0).
+inline constexpr const char* kClosestPairing = "closest pairing";
 inline constexpr const char* kRandomTables = "random tables";
 inline constexpr const char* kMatchWin = "match win";
-// One score group of the draw, in order (table 0): first = its points, second = its players.
 inline constexpr const char* kScoreGroup = "score group";
-// A table as the draw made it, in draw order: table, first = player one, second = player two.
 inline constexpr const char* kPair = "pair";
-// The bye: first = the player.
 inline constexpr const char* kBye = "bye";
-// The iteration's last window: table = its first pair in draw order, first = attempts made,
-// second = the iteration level.
 inline constexpr const char* kWindow = "window";
-// A pairing the organiser ordered afterwards: table, first and second = the new pair there.
 inline constexpr const char* kOrderedPairing = "ordered pairing";
-// Two tables swapped afterwards: table and first = the two tables.
 inline constexpr const char* kSwap = "swap";
-// The draw that failed as written and the pairing without rematches accepted instead (table 0).
-inline constexpr const char* kClosestPairing = "closest pairing";
 }  // namespace reason_tag
 
-// The longest text a reason keeps; a longer one is cut.
-inline constexpr size_t kMaxReasonLength = 255;
+// Where each detail of a pair stands.
+namespace pair_detail {
+inline constexpr int kFirstPoints = 0;
+inline constexpr int kSecondPoints = 1;
+inline constexpr int kGroupSize = 2;
+inline constexpr int kTiedOpponents = 3;
+inline constexpr int kSameLeft = 4;
+inline constexpr int kSameLeftFirst = 5;
+inline constexpr int kSameLeftSecond = 6;
+inline constexpr int kFirstRating = 0;
+inline constexpr int kSecondRating = 1;
+}  // namespace pair_detail
+
+inline constexpr size_t kMaxReasonDetails = 7;
 
 struct DrawReason {
     int round = 0;
@@ -50,15 +80,29 @@ struct DrawReason {
     int first = 0;
     int second = 0;
     std::string tag;
-    std::string text;  // Windows-1252; a double quote is stored as an apostrophe
+    std::array<int, kMaxReasonDetails> details{};  // those the tag has; the rest 0
 };
 
-// The file name for tournament `code` (upper case); empty for a text that is no tournament code.
-std::string drawReasonsFileName(const std::string& code);
+// How many details a reason with `tag` holds in its file; nothing for a tag no reason has.
+int detailsOf(std::string_view tag);
+
+// The reasons of one round as the tournament keeps them: read from their file when first needed,
+// and whether they changed since the last save.
+struct RoundReasons {
+    std::vector<DrawReason> reasons;
+    bool read = false;
+    bool changed = false;
+};
+
+// The file name of round `round` of tournament `code` (upper case); empty for a text that is no
+// tournament code or a round outside 1..99.
+std::string drawReasonsFileName(const std::string& code, int round);
 
 std::string formatDrawReasons(const std::vector<DrawReason>& reasons);
-// False with `error` (line and what is wrong) for a file that cannot be read as reasons.
-bool parseDrawReasons(std::string_view bytes, std::vector<DrawReason>& out, std::string& error);
+// False with `error` (line and what is wrong) for a file that cannot be read as the reasons of
+// round `round`.
+bool parseDrawReasons(std::string_view bytes, int round, std::vector<DrawReason>& out,
+                      std::string& error);
 
 // The reasons of one round, in their order.
 std::vector<DrawReason> reasonsOfRound(const std::vector<DrawReason>& all, int round);

@@ -160,9 +160,8 @@ struct Tournament {
     FileNames files;
     MenuState menus;
     ChangedFiles changed;  // what the next save writes
-    // The reasons kept by the draws, read from their file when first needed.
-    std::vector<DrawReason> drawReasons;
-    bool drawReasonsRead = false;
+    // drawReasons[round]: the reasons its draw kept, read from the round's file when first needed.
+    std::vector<RoundReasons> drawReasons;
 
     int playerCount() const { return static_cast<int>(players.size()) - 1; }
     int preRegCount() const { return static_cast<int>(preRegistrations.size()) - 1; }

@@ -1,64 +1,69 @@
 #include "pairing/draw_explanation.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
-
-#include "model/round_lookup.h"
 
 namespace swissdraw {
 namespace {
+
+// The players of one points value from some position of the draw list on: how many, and the
+// first three in the standings order.
+struct PointsTally {
+    int count = 0;
+    std::array<int, 3> best{};  // player numbers, 0 for none
+};
 
 struct Explainer {
     const Tournament& t;
     int round;
     const PairingResult& result;
     const DrawTrace& trace;
-    bool byMatchesWon;
     std::vector<DrawReason> reasons;
 
-    int points(int player) const { return static_cast<int>(trace.points[player]); }
-    std::string pointsText(int value) const {
-        const char* unit = byMatchesWon ? (value == 1 ? " match won" : " matches won")
-                                        : (value == 1 ? " point" : " points");
-        return std::to_string(value) + unit;
+    int points(int player) const {
+        return player < static_cast<int>(trace.points.size())
+                   ? std::max(static_cast<int>(trace.points[player]), 0)
+                   : 0;
     }
-    std::string withPoints(int player) const {
-        return playerLabel(t, player) + " (" + pointsText(points(player)) + ")";
+    int rank(int player) const {
+        return player < static_cast<int>(trace.rankOf.size()) ? trace.rankOf[player] : 0;
     }
-    void add(int table, int first, int second, const char* tag, std::string text) {
-        reasons.push_back({round, table, first, second, tag, std::move(text)});
+    DrawReason& add(int table, int first, int second, const char* tag) {
+        reasons.push_back({round, table, first, second, tag, {}});
+        return reasons.back();
     }
     int pairs() const { return static_cast<int>(trace.tableOfPair.size()) - 1; }
     int playerOf(int pair, int which) const { return trace.drawList[2 * pair - 2 + which]; }
+    DrawReason& addPair(int pair) {
+        const int a = playerOf(pair, 1), b = playerOf(pair, 2);
+        DrawReason& r = add(trace.tableOfPair[pair], a, b, reason_tag::kPair);
+        r.details[pair_detail::kFirstPoints] = points(a);
+        r.details[pair_detail::kSecondPoints] = points(b);
+        return r;
+    }
 
     void method(const DrawOptions& options) {
         switch (result.method) {
             case DrawMethod::ClassicSwiss:
-                add(0, 0, 0, reason_tag::kClassicSwiss,
-                    "Classic Swiss: top-down by the standings, equal points drawn at random, no "
-                    "two players meeting twice");
+                add(0, 0, 0, reason_tag::kClassicSwiss);
                 break;
             case DrawMethod::SplitMethod:
-                add(0, 0, 0, reason_tag::kSplitMethod,
-                    "Split method: the upper half by rating meets the lower half in order");
+                add(0, 0, 0, reason_tag::kSplitMethod);
                 break;
             case DrawMethod::ClosestPairing:
-                add(0, 0, 0, reason_tag::kClosestPairing,
-                    "No pairing by the classic Swiss method: its iteration would have needed a "
-                    "window above 0.6 x N. A pairing without rematches exists, and the one "
-                    "closest to the Swiss order was accepted");
+                add(0, 0, 0, reason_tag::kClosestPairing);
                 break;
             case DrawMethod::RandomDraw:
                 add(0, 0, 0,
-                    options.forcedRandom ? reason_tag::kForcedRandom : reason_tag::kRandomDraw,
-                    options.forcedRandom ? "Random draw (forced random pairing)" : "Random draw");
+                    options.forcedRandom ? reason_tag::kForcedRandom : reason_tag::kRandomDraw);
                 break;
         }
-        if (byMatchesWon) {
-            add(0, 0, 0, reason_tag::kMatchWin, "Match win pairing: ranked by matches won alone");
+        if (options.matchWin) {
+            add(0, 0, 0, reason_tag::kMatchWin);
         }
         if (result.randomTables) {
-            add(0, 0, 0, reason_tag::kRandomTables, "Tables assigned randomly");
+            add(0, 0, 0, reason_tag::kRandomTables);
         }
     }
 
@@ -68,126 +73,87 @@ struct Explainer {
             ++groups[points(trace.drawList[i])];
         }
         for (const auto& [value, count] : groups) {
-            add(0, value, count, reason_tag::kScoreGroup,
-                "Score group of " + pointsText(value) + ": " + std::to_string(count) +
-                    (count == 1 ? " player" : " players"));
+            add(0, value, count, reason_tag::kScoreGroup);
         }
     }
 
-    // Why the first player of a top-down pair was moved down: who was left with his points.
-    std::string movedDown(int first, const std::vector<char>& paired) const {
-        std::vector<int> sameLeft;
-        for (size_t i = 1; i < trace.drawList.size(); ++i) {
-            const int p = trace.drawList[i];
-            if (!paired[p] && p != first && points(p) == points(first)) {
-                sameLeft.push_back(p);
+    // For each top-down pair whose first player was moved down: who was left with his points.
+    // One sweep from the end of the draw list, so a round costs no more than its players.
+    void movedDown(size_t firstPair, int topDown) {
+        std::map<int, PointsTally> left;
+        int position = static_cast<int>(trace.drawList.size()) - 1;
+        for (int k = pairs(); k >= 1; --k) {
+            for (; position >= 2 * k - 1; --position) {
+                PointsTally& tally = left[points(trace.drawList[position])];
+                ++tally.count;
+                int candidate = trace.drawList[position];
+                for (int& best : tally.best) {
+                    if (best == 0 || rank(candidate) < rank(best)) {
+                        std::swap(best, candidate);
+                    }
+                    if (candidate == 0) {
+                        break;
+                    }
+                }
+            }
+            DrawReason& r = reasons[firstPair + static_cast<size_t>(k) - 1];
+            if (k > topDown || points(r.first) == points(r.second)) {
+                continue;
+            }
+            const PointsTally& same = left[points(r.first)];
+            r.details[pair_detail::kSameLeft] = same.count - 1;
+            int shown = pair_detail::kSameLeftFirst;
+            for (const int p : same.best) {
+                if (p != 0 && p != r.first && shown <= pair_detail::kSameLeftSecond) {
+                    r.details[shown++] = p;
+                }
             }
         }
-        std::sort(sameLeft.begin(), sameLeft.end(),
-                  [this](int a, int b) { return trace.rankOf[a] < trace.rankOf[b]; });
-        if (sameLeft.empty()) {
-            return "moved down from a higher group: nobody else with " + pointsText(points(first)) +
-                   " was left";
-        }
-        std::string names;
-        const size_t shown = std::min<size_t>(sameLeft.size(), 2);
-        for (size_t i = 0; i < shown; ++i) {
-            names += (i ? ", " : "") + playerLabel(t, sameLeft[i]);
-        }
-        if (sameLeft.size() > shown) {
-            names += " and " + std::to_string(sameLeft.size() - shown) + " more";
-        }
-        return "moved down from a higher group, having met all left with " +
-               pointsText(points(first)) + " (" + names + ")";
     }
 
     void swissPairs() {
         const int topDown = trace.windowStartPair ? trace.windowStartPair - 1 : pairs();
-        std::vector<char> paired(t.playerCount() + 1, 0);
+        const size_t firstPair = reasons.size();
         for (int k = 1; k <= pairs(); ++k) {
-            const int a = playerOf(k, 1), b = playerOf(k, 2);
-            std::string text;
+            DrawReason& r = addPair(k);
             if (k <= topDown) {
-                text = withPoints(a) + " heads the players left";
-                if (trace.groupSize[k - 1] > 1) {
-                    text += ", drawn from " + std::to_string(trace.groupSize[k - 1]) + " with " +
-                            pointsText(points(a));
-                }
-                text += "; " + withPoints(b);
-                const int tied = trace.tiedOpponents[k - 1];
-                if (points(b) != points(a)) {
-                    text += ": " + movedDown(a, paired) + (tied > 1 ? ";" : "");
-                }
-                text += tied > 1 ? " drawn from the " + std::to_string(tied) +
-                                       " players he has not met with " + pointsText(points(b))
-                                 : (points(b) == points(a)
-                                        ? " is the first opponent in order he has not met"
-                                        : "");
-            } else {
-                text = withPoints(a) + " - " + withPoints(b) +
-                       ": paired inside the widened window of the iteration, a shuffle of the "
-                       "last " +
-                       std::to_string(trace.windowPlayers) + " players without a rematch";
+                r.details[pair_detail::kGroupSize] = trace.groupSize[k - 1];
+                r.details[pair_detail::kTiedOpponents] = trace.tiedOpponents[k - 1];
             }
-            paired[a] = paired[b] = 1;
-            add(trace.tableOfPair[k], a, b, reason_tag::kPair, text);
         }
+        movedDown(firstPair, topDown);
         if (trace.windowStartPair) {
-            add(trace.windowStartPair, static_cast<int>(std::min<long long>(trace.attempts, 9999)),
-                std::clamp(result.iterationLevel, 0, 9999), reason_tag::kWindow,
-                "The top-down pass came to a dead end: the iteration reshuffled the last " +
-                    std::to_string(trace.windowPlayers) + " players (from pair " +
-                    std::to_string(trace.windowStartPair) + ") in " +
-                    std::to_string(trace.attempts) +
-                    (trace.attempts == 1 ? " attempt" : " attempts") + ", iteration level " +
-                    std::to_string(result.iterationLevel));
+            DrawReason& w = add(trace.windowStartPair,
+                                static_cast<int>(std::min<long long>(trace.attempts, 9999)),
+                                std::clamp(result.iterationLevel, 0, 9999), reason_tag::kWindow);
+            w.details = {trace.windowPlayers,
+                         static_cast<int>(std::clamp<long long>(trace.attempts, 0, INT_MAX)),
+                         std::max(result.iterationLevel, 0)};
         }
     }
 
     void closestPairs() {
         for (int k = 1; k <= pairs(); ++k) {
-            const int a = playerOf(k, 1), b = playerOf(k, 2);
-            add(trace.tableOfPair[k], a, b, reason_tag::kPair,
-                withPoints(a) + " heads the players left; " + withPoints(b) +
-                    " is the first below him he has not met with whom the rest can still be "
-                    "paired without a rematch");
+            addPair(k);
         }
     }
 
     void firstRoundPairs() {
         for (int k = 1; k <= pairs(); ++k) {
             const int a = playerOf(k, 1), b = playerOf(k, 2);
-            std::string text;
+            DrawReason& r = add(trace.tableOfPair[k], a, b, reason_tag::kPair);
             if (result.method == DrawMethod::SplitMethod) {
-                text = playerLabel(t, a) + " (rating " + std::to_string(t.player(a).rating) +
-                       ") of the upper half meets " + playerLabel(t, b) + " (rating " +
-                       std::to_string(t.player(b).rating) + "), the same place in the lower half";
-            } else {
-                text = playerLabel(t, a) + " - " + playerLabel(t, b) + ": drawn at random";
+                r.details[pair_detail::kFirstRating] = std::max(t.player(a).rating, 0);
+                r.details[pair_detail::kSecondRating] = std::max(t.player(b).rating, 0);
             }
-            add(trace.tableOfPair[k], a, b, reason_tag::kPair, text);
         }
     }
 
     void bye() {
         const int p = result.byePlayer;
-        if (!p) {
-            return;
+        if (p) {
+            add(0, p, 0, reason_tag::kBye).details = {points(p), std::max(result.byeCandidates, 0)};
         }
-        std::string text;
-        if (round > 1) {
-            text = withPoints(p) +
-                   " has the bye: the lowest in the standings among the players without a bye";
-            if (result.byeCandidates > 1) {
-                text += ", drawn from " + std::to_string(result.byeCandidates) + " with " +
-                        pointsText(points(p));
-            }
-        } else if (result.method == DrawMethod::SplitMethod) {
-            text = playerLabel(t, p) + " has the bye: the highest-rated player of the lower half";
-        } else {
-            text = playerLabel(t, p) + " has the bye: drawn at random";
-        }
-        add(0, p, 0, reason_tag::kBye, text);
     }
 };
 
@@ -195,7 +161,9 @@ struct Explainer {
 
 std::vector<DrawReason> explainDraw(const Tournament& t, int round, const PairingResult& result,
                                     const DrawOptions& options) {
-    Explainer e{t, round, result, result.trace, options.matchWin, {}};
+    Explainer e{t, round, result, result.trace, {}};
+    // The method and options, the score groups, a reason per table, the window and the bye.
+    e.reasons.reserve(static_cast<size_t>(std::max(e.pairs(), 0)) + 48);
     e.method(options);
     if (result.method == DrawMethod::ClassicSwiss) {
         e.scoreGroups();

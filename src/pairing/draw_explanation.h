@@ -1,6 +1,6 @@
 #pragma once
-// Why a round was paired as it was: the reasons a draw keeps with its round, built from how the
-// draw chose.
+// Why a round was paired as it was: the reasons a draw keeps with its round, taken as numbers from
+// how the draw chose (reports/draw_reason_text.h words them when they are shown).
 
 #include <vector>
 

@@ -208,14 +208,10 @@ PairingReply orderPairing(Tournament& t, Host& host, const std::string& aText,
     t.changed.mark(TournamentFile::MatchProgram);
     t.changed.mark(TournamentFile::Schedule);
     t.changed.mark(TournamentFile::Setup);
-    addReasons(
-        t, host,
-        {{round, seatA.table, *a, *b, reason_tag::kOrderedPairing,
-          "Ordered pairing: " + playerLabel(t, *a) + " - " + playerLabel(t, *b) +
-              ", paired by the organiser after the draw"},
-         {round, seatB.table, c, d, reason_tag::kOrderedPairing,
-          "Ordered pairing: " + playerLabel(t, c) + " - " + playerLabel(t, d) +
-              ", the former opponents of " + playerLabel(t, *a) + " and " + playerLabel(t, *b)}});
+    // The second pair names the two the organiser paired: its players were their opponents.
+    addReasons(t, host,
+               {{round, seatA.table, *a, *b, reason_tag::kOrderedPairing, {}},
+                {round, seatB.table, c, d, reason_tag::kOrderedPairing, {*a, *b}}});
     if (persistNow(t, host)) {
         host.plain({"Pairing successfully saved"});
     }

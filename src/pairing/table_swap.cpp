@@ -106,10 +106,7 @@ SwapReply swapTables(Tournament& t, Host& host, SwapBoxes& boxes, std::vector<st
                         true, t.currentRound, *a,
                         tablePlayers(t, tableA) + " / " + tablePlayers(t, tableB),
                         "table " + std::to_string(*a), "table " + std::to_string(*b)});
-    addReasons(t, host,
-               {{t.currentRound, *a, *b, 0, reason_tag::kSwap,
-                 "Tables " + std::to_string(*a) + " and " + std::to_string(*b) +
-                     " swapped by the organiser after the draw"}});
+    addReasons(t, host, {{t.currentRound, *a, *b, 0, reason_tag::kSwap, {}}});
     t.changed.mark(TournamentFile::MatchProgram);
     const bool saved = static_cast<bool>(persistNow(t, host));
     boxes = {};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "reports/draw_reason_text.h"
 #include "reports/paged_report.h"
 
 namespace swissdraw {
@@ -121,6 +122,7 @@ DrawExplanation drawExplanation(const Tournament& t, const std::vector<DrawReaso
         return out;
     }
     const std::vector<int> tables = currentTables(reasons);
+    const std::vector<std::string> texts = reasonTexts(t, reasons);
     out.current = describesRound(t, round, reasons, tables);
     if (!out.current) {
         out.rows.push_back({"Round", "The round has changed since these reasons were kept"});
@@ -135,7 +137,7 @@ DrawExplanation drawExplanation(const Tournament& t, const std::vector<DrawReaso
                     (r.tag == reason_tag::kSwap && (r.table == table || r.first == table));
         }
         if (shown && !(table != 0 && r.tag == reason_tag::kScoreGroup)) {
-            out.rows.push_back({whereOf(r, tables[i]), r.text});
+            out.rows.push_back({whereOf(r, tables[i]), texts[i]});
         }
     }
     return out;

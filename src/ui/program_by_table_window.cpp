@@ -71,7 +71,8 @@ void ProgramByTableWindow::explainSelection() {
     const QTableWidgetItem* tableCell = grid_->item(row, 0);
     const QString tableText = tableCell ? tableCell->text().trimmed() : QString();
     const int table = tableText.isEmpty() ? kByeSelection : tableText.toInt();
-    const DrawExplanation why = drawExplanation(t(), keptReasons(t(), host()), round_, table);
+    const DrawExplanation why =
+        drawExplanation(t(), keptReasons(t(), host(), round_), round_, table);
     if (!why.kept) {
         whyPanel_->setPlainText(fromAnsi(kNoReasonsKept));
         return;
@@ -86,7 +87,7 @@ void ProgramByTableWindow::explainSelection() {
 
 void ProgramByTableWindow::printRound() {
     if (round_ >= 1) {
-        printDrawExplanation(t(), host(), keptReasons(t(), host()), round_);
+        printDrawExplanation(t(), host(), keptReasons(t(), host(), round_), round_);
     }
 }
 

@@ -191,12 +191,17 @@ TEST_F(PlayedTournament, ARematchAnOrderedPairingMadeIsAWarning) {
     const auto [table, other] = makeRematch();
     std::vector<DrawReason> reasons;
     std::string error;
-    ASSERT_TRUE(parseDrawReasons(test::readFileBytes(copy / (code + "grun.dat")), reasons, error));
+    ASSERT_TRUE(
+        parseDrawReasons(test::readFileBytes(copy / (code + "g04.dat")), 4, reasons, error));
     for (int at : {table, other}) {
-        reasons.push_back({4, at, t.table(4, at).playerOne, t.table(4, at).playerTwo,
-                           reason_tag::kOrderedPairing, "by hand"});
+        reasons.push_back({4,
+                           at,
+                           t.table(4, at).playerOne,
+                           t.table(4, at).playerTwo,
+                           reason_tag::kOrderedPairing,
+                           {}});
     }
-    test::writeFileBytes(copy / (code + "grun.dat"), formatDrawReasons(reasons));
+    test::writeFileBytes(copy / (code + "g04.dat"), formatDrawReasons(reasons));
 
     const std::string out = faults();
     EXPECT_TRUE(passed) << out;

@@ -319,7 +319,7 @@ TEST_F(SaveCli, EachCommandWritesEachChangedFileOnce) {
          {"Y143slut.dat", "Y143kamp.dat", "Y143skem.dat", "Y143rund.dat"},
          4 + 3},
         // The draw keeps its reasons with the round, in the same save.
-        {{"draw", "Y143"}, {"Y143kamp.dat", "Y143grun.dat", "Y143rund.dat"}, 3 + 3},
+        {{"draw", "Y143"}, {"Y143kamp.dat", "Y143g02.dat", "Y143rund.dat"}, 3 + 3},
         {{"result", "Y143", "1", "6", "0"}, {"Y143kamp.dat", "Y143skem.dat"}, 2 + 3},
         {{"status", "Y143"}, {}, 0},
     };

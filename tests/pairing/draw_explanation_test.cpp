@@ -11,6 +11,7 @@
 #include "pairing/draw_fixture.h"
 #include "pairing/draw_session.h"
 #include "reports/draw_explanation_view.h"
+#include "reports/draw_reason_text.h"
 #include "scoring/scoring.h"
 #include "standings/standings.h"
 #include "support/scripted_host.h"
@@ -27,20 +28,25 @@ class DrawExplanationTest : public test::DrawFilesTest {
         EXPECT_TRUE(startDraw(t, host).open);
         return runDraw(t, host, {});
     }
+    // A kept reason with the text it is shown with.
+    struct Kept : DrawReason {
+        std::string text;
+    };
     // The kept reasons of `round` with tag `tag`.
-    std::vector<DrawReason> kept(int round, const std::string& tag) {
-        std::vector<DrawReason> of;
-        for (const DrawReason& r : reasonsOfRound(keptReasons(t, host), round)) {
-            if (r.tag == tag) {
-                of.push_back(r);
+    std::vector<Kept> kept(int round, const std::string& tag) {
+        const std::vector<DrawReason> reasons = reasonsOfRound(keptReasons(t, host), round);
+        const std::vector<std::string> texts = reasonTexts(t, reasons);
+        std::vector<Kept> of;
+        for (size_t i = 0; i < reasons.size(); ++i) {
+            if (reasons[i].tag == tag) {
+                of.push_back({reasons[i], texts[i]});
             }
         }
         return of;
     }
-    static bool has(const std::vector<DrawReason>& reasons, const std::string& part) {
-        return std::any_of(reasons.begin(), reasons.end(), [&](const DrawReason& r) {
-            return r.text.find(part) != std::string::npos;
-        });
+    static bool has(const std::vector<Kept>& reasons, const std::string& part) {
+        return std::any_of(reasons.begin(), reasons.end(),
+                           [&](const Kept& r) { return r.text.find(part) != std::string::npos; });
     }
 };
 
@@ -65,7 +71,7 @@ TEST_F(DrawExplanationTest, AMoveDownAndTheRoundsMethodAndScoreGroups) {
     ASSERT_EQ(pairs.size(), 3u);
     EXPECT_TRUE(has(pairs, "is the first opponent in order he has not met")) << pairs[0].text;
     EXPECT_TRUE(has({pairs[1]}, "moved down from a higher group")) << pairs[1].text;
-    for (const DrawReason& r : pairs) {
+    for (const Kept& r : pairs) {
         EXPECT_EQ(t.table(2, r.table).playerOne, r.first);
         EXPECT_EQ(t.table(2, r.table).playerTwo, r.second);
     }
@@ -128,8 +134,9 @@ TEST_F(DrawExplanationTest, ARedrawReplacesTheRoundsReasonsAndTheRoundPrints) {
     // Saved with the round: the file holds what memory holds.
     std::vector<DrawReason> saved;
     std::string error;
-    ASSERT_TRUE(parseDrawReasons(test::readFileBytes(dir / "Y143grun.dat"), saved, error)) << error;
-    EXPECT_EQ(formatDrawReasons(saved), formatDrawReasons(t.drawReasons));
+    ASSERT_TRUE(parseDrawReasons(test::readFileBytes(dir / "Y143g02.dat"), 2, saved, error))
+        << error;
+    EXPECT_EQ(formatDrawReasons(saved), formatDrawReasons(keptReasons(t, host, 2)));
 
     const DrawExplanation table3 = drawExplanation(t, keptReasons(t, host), 2, 3);
     EXPECT_TRUE(table3.current);

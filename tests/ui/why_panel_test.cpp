@@ -6,6 +6,8 @@
 #include <QTextEdit>
 
 #include "model/draw_reasons.h"
+#include "model/round_lookup.h"
+#include "ui/qt_text.h"
 #include "ui_desk.h"
 
 using namespace swissdraw;
@@ -14,22 +16,25 @@ using swissdraw::test::Desk;
 class WhyPanelTest : public QObject {
     Q_OBJECT
 
-    // Reasons for round 2 as the fixture holds it: one per table and one for the bye.
+    // Reasons for round 2 as the fixture holds it: one per table (each the first opponent in
+    // order with 1 point) and one for the bye; what they say is worded when shown.
     static void keepReasons(Desk& desk) {
         const Tournament& t = desk.tournament;
-        std::vector<DrawReason> reasons = {
-            {2, 0, 0, 0, reason_tag::kClassicSwiss, "Classic Swiss"}};
+        std::vector<DrawReason> reasons = {{2, 0, 0, 0, reason_tag::kClassicSwiss, {}}};
         for (int table = 1; table <= t.playerCount() / 2; ++table) {
             const TableEntry& e = t.table(2, table);
-            reasons.push_back({2, table, e.playerOne, e.playerTwo, reason_tag::kPair,
-                               "reason of table " + std::to_string(table)});
+            reasons.push_back(
+                {2, table, e.playerOne, e.playerTwo, reason_tag::kPair, {1, 1, 1, 1}});
         }
         for (int p = 1; p <= t.playerCount(); ++p) {
             if (t.scheduleOf(2, p).opponent == kByeOpponent) {
-                reasons.push_back({2, 0, p, 0, reason_tag::kBye, "reason of the bye"});
+                reasons.push_back({2, 0, p, 0, reason_tag::kBye, {1, 1}});
             }
         }
-        test::writeFileBytes(desk.dir / "Y143grun.dat", formatDrawReasons(reasons));
+        test::writeFileBytes(desk.dir / "Y143g02.dat", formatDrawReasons(reasons));
+    }
+    static QString label(const Desk& desk, int player) {
+        return ui::fromAnsi(playerLabel(desk.tournament, player));
     }
 
   private slots:
@@ -48,12 +53,24 @@ class WhyPanelTest : public QObject {
         QVERIFY(grid && why);
         QVERIFY(why->toPlainText().isEmpty());
 
+        const QString method = QStringLiteral(
+            "Round: Classic Swiss: top-down by the standings, equal points drawn at random, no "
+            "two players meeting twice\n\n");
         grid->selectRow(2);  // table 1: row 1 is the bye
+        const TableEntry& first = desk.tournament.table(2, 1);
         QCOMPARE(why->toPlainText(),
-                 QStringLiteral("Round: Classic Swiss\n\nTable 1: reason of table 1"));
+                 method + "Table 1: " + label(desk, first.playerOne) +
+                     " (1 point) heads the players left; " + label(desk, first.playerTwo) +
+                     " (1 point) is the first opponent in order he has not met");
         grid->selectRow(1);
+        int bye = 1;
+        while (desk.tournament.scheduleOf(2, bye).opponent != kByeOpponent) {
+            ++bye;
+        }
         QCOMPARE(why->toPlainText(),
-                 QStringLiteral("Round: Classic Swiss\n\nBye: reason of the bye"));
+                 method + "Bye: " + label(desk, bye) +
+                     " (1 point) has the bye: the lowest in the standings among the players "
+                     "without a bye");
 
         desk.click("frmM1", "WhyPrint");
         QCOMPARE(desk.host.printed.size(), size_t{1});
