@@ -212,6 +212,14 @@ TEST_F(PlayedTournament, ARematchAnOrderedPairingMadeIsAWarning) {
         << out;
 }
 
+// Reasons of a round after the current one are a leftover of a draw taken back: not read.
+TEST_F(PlayedTournament, AReasonsFileOfALaterRoundIsNotChecked) {
+    test::writeFileBytes(copy / (code + "g05.dat"), "not, reasons\r\n");
+    const std::string out = faults();
+    EXPECT_TRUE(passed) << out;
+    EXPECT_TRUE(contains(out, "4 rounds checked, every rule holds")) << out;
+}
+
 TEST_F(PlayedTournament, EachBrokenRuleIsNamed) {
     struct Case {
         const char* rule;

@@ -1,12 +1,17 @@
 // The reasons a draw keeps with its round: a move down, the bye to the lowest without a bye, the
-// iteration's widened window, a redraw replacing the round's reasons, and the print of a round.
+// iteration's widened window, a redraw replacing the round's reasons, and the print of a round;
+// each round's reasons in a file of its own, written by its draw alone and taken back by an undo.
 
 #include "pairing/draw_explanation.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/draw_reasons_store.h"
+#include "core/history.h"
 #include "core/tournament_files.h"
+#include "model/atomic_file.h"
 #include "pairing/draw_files_fixture.h"
 #include "pairing/draw_fixture.h"
 #include "pairing/draw_session.h"
@@ -149,6 +154,95 @@ TEST_F(DrawExplanationTest, ARedrawReplacesTheRoundsReasonsAndTheRoundPrints) {
     ASSERT_GE(page.size(), 4u);
     EXPECT_EQ(page[2], "Why this pairing: round 2");
     EXPECT_EQ(page[4].substr(0, 16), "Round           ");
+}
+
+// Eleven players, round 1 drawn and played, round 2 drawn: the two rounds' reasons files.
+class TwoDrawnRounds : public DrawExplanationTest {
+  protected:
+    void SetUp() override {
+        load(makeField(11, 4));
+        ASSERT_TRUE(draw().ok());
+        for (int table = 1; table <= 5; ++table) {
+            scoreMatch(t, 1, table, 6, 0, 0);
+        }
+        ASSERT_TRUE(updateRounds(t, host));
+        roundOne = test::readFileBytes(dir / "Y143g01.dat");
+        std::vector<std::string> written;
+        const WriteObserver before =
+            setWriteObserver([&written](WriteStep step, const std::filesystem::path& path) {
+                if (step == WriteStep::Written) {
+                    written.push_back(path.filename().string());
+                }
+                return true;
+            });
+        ASSERT_TRUE(draw().ok());
+        setWriteObserver(before);
+        written.swap(drawWrote);
+    }
+    bool kept(int round) { return drawExplanation(t, keptReasons(t, host, round), round).kept; }
+    // The tournament as it is read from its files again.
+    void reread() { t.drawReasons.clear(); }
+
+    std::string roundOne;
+    std::vector<std::string> drawWrote;
+};
+
+TEST_F(TwoDrawnRounds, ADrawWritesOnlyItsRoundsReasons) {
+    std::vector<std::string> reasonsWritten;
+    std::copy_if(drawWrote.begin(), drawWrote.end(), std::back_inserter(reasonsWritten),
+                 [](const std::string& name) {
+                     return std::regex_match(name, std::regex("Y143g[0-9][0-9]\\.dat"));
+                 });
+    EXPECT_EQ(reasonsWritten, std::vector<std::string>{"Y143g02.dat"});
+    EXPECT_FALSE(roundOne.empty());
+    EXPECT_EQ(test::readFileBytes(dir / "Y143g01.dat"), roundOne);
+    reread();
+    EXPECT_TRUE(kept(1));
+    EXPECT_TRUE(kept(2));
+}
+
+TEST_F(TwoDrawnRounds, AnUndoneRedrawGivesTheRoundItsReasonsBack) {
+    const std::string first = formatDrawReasons(keptReasons(t, host, 2));
+    host.answer(Answer::Ok);  // the redraw of round 2
+    ASSERT_TRUE(draw().ok());
+    auto undo = [this] {
+        const std::optional<int> target = undoTarget(readHistory(t, host).entries);
+        return target && restoreHistoryEntry(t, host, *target, EntryKind::Undo);
+    };
+    // The new draw taken back: round 2 is not drawn, and its reasons are not shown.
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(t.currentRound, 1);
+    EXPECT_FALSE(kept(2));
+    // The redraw's taking back of the first draw undone as well: the first draw's reasons again.
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(t.currentRound, 2);
+    EXPECT_EQ(formatDrawReasons(keptReasons(t, host, 2)), first);
+    EXPECT_EQ(test::readFileBytes(dir / "Y143g02.dat"), first);
+}
+
+TEST_F(TwoDrawnRounds, ALaterRoundsReasonsAreNotShown) {
+    std::vector<DrawReason> later = keptReasons(t, host, 2);
+    for (DrawReason& r : later) {
+        r.round = 3;
+    }
+    test::writeFileBytes(dir / "Y143g03.dat", formatDrawReasons(later));
+    reread();
+    EXPECT_TRUE(keptReasons(t, host, 3).empty());
+    EXPECT_FALSE(kept(3));
+    for (const DrawReason& r : keptReasons(t, host)) {
+        EXPECT_LE(r.round, 2);
+    }
+}
+
+TEST_F(TwoDrawnRounds, ADamagedFileLosesOnlyItsRoundsReasons) {
+    for (const std::string damage : {"1,0,0,0,\"no such tag\"\r\n", "2,0,0,0,\"bye\",1\r\n",
+                                     "1,0,0,0,\"bye\",1,1,1\r\n", "\"cut"}) {
+        SCOPED_TRACE(damage);
+        test::writeFileBytes(dir / "Y143g01.dat", damage);
+        reread();
+        EXPECT_FALSE(kept(1));
+        EXPECT_TRUE(kept(2));
+    }
 }
 
 }  // namespace
