@@ -107,7 +107,8 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
     };
-    double building = 0;
+    double building = 0, formatting = 0, saving = 0;
+    size_t fileBytes = 0;
     for (auto _ : state) {
         Tournament copy = t;
         const auto began = Clock::now();
@@ -122,9 +123,21 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
         calculateStandings(copy);
         const auto saved = Clock::now();
         building += seconds(paired, built);
+        saving += seconds(built, saved);
         state.SetIterationTime(seconds(began, saved));
+        if (withReasons) {
+            // What the save spent on making the reasons file's bytes, timed apart from the draw.
+            const auto formatStart = Clock::now();
+            const std::string bytes = formatDrawReasons(keptReasons(copy, host, copy.currentRound));
+            formatting += seconds(formatStart, Clock::now());
+            fileBytes = bytes.size();
+        }
     }
-    state.counters["reasons_built_ms"] = 1000 * building / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["reasons_built_ms"] = 1000 * building / iterations;
+    state.counters["reasons_formatted_ms"] = 1000 * formatting / iterations;
+    state.counters["saved_ms"] = 1000 * saving / iterations;
+    state.counters["reasons_file_bytes"] = static_cast<double>(fileBytes);
 }
 
 // The pairing without rematches closest to the Swiss order, the way on after a failed draw, for

@@ -20,15 +20,15 @@ RoundReasons* roundOf(Tournament& t, int round) {
 RoundReasons* readRound(Tournament& t, Host& host, int round) {
     RoundReasons* kept = roundOf(t, round);
     if (kept && !kept->read) {
-        kept->reasons.clear();
         const std::string name = drawReasonsFileName(t.tournamentCode, round);
         const FileContents file = name.empty() ? FileContents{} : loadTournamentFile(host, name);
+        std::vector<DrawReason> read;
         std::string error;
         // A damaged file gives the round no reasons; its next draw writes a sound one.
-        if (file.status != ReadStatus::Ok ||
-            !parseDrawReasons(file.bytes, round, kept->reasons, error)) {
-            kept->reasons.clear();
+        if (file.status != ReadStatus::Ok || !parseDrawReasons(file.bytes, round, read, error)) {
+            read.clear();
         }
+        kept->reasons = std::make_shared<const std::vector<DrawReason>>(std::move(read));
         kept->read = true;
     }
     return kept;
@@ -47,7 +47,7 @@ const std::vector<DrawReason>& keptReasons(Tournament& t, Host& host, int round)
         return none;
     }
     const RoundReasons* kept = readRound(t, host, round);
-    return kept ? kept->reasons : none;
+    return kept && kept->reasons ? *kept->reasons : none;
 }
 
 std::vector<DrawReason> keptReasons(Tournament& t, Host& host) {
@@ -61,7 +61,7 @@ std::vector<DrawReason> keptReasons(Tournament& t, Host& host) {
 
 void keepRoundReasons(Tournament& t, Host&, int round, std::vector<DrawReason> reasons) {
     if (RoundReasons* kept = roundOf(t, round)) {
-        kept->reasons = std::move(reasons);
+        kept->reasons = std::make_shared<const std::vector<DrawReason>>(std::move(reasons));
         kept->read = true;
         markChanged(t, *kept);
     }
@@ -70,7 +70,9 @@ void keepRoundReasons(Tournament& t, Host&, int round, std::vector<DrawReason> r
 void addReasons(Tournament& t, Host& host, const std::vector<DrawReason>& reasons) {
     for (const DrawReason& r : reasons) {
         if (RoundReasons* kept = readRound(t, host, r.round)) {
-            kept->reasons.push_back(r);
+            auto more = std::make_shared<std::vector<DrawReason>>(*kept->reasons);
+            more->push_back(r);
+            kept->reasons = std::move(more);
             markChanged(t, *kept);
         }
     }
@@ -89,8 +91,9 @@ std::vector<int> roundsWithChangedReasons(const Tournament& t) {
 std::vector<FileToWrite> changedReasonsFiles(const Tournament& t) {
     std::vector<FileToWrite> files;
     for (const int round : roundsWithChangedReasons(t)) {
+        const RoundReasons& kept = t.drawReasons[round];
         files.push_back({drawReasonsFileName(t.tournamentCode, round),
-                         formatDrawReasons(t.drawReasons[round].reasons)});
+                         kept.reasons ? formatDrawReasons(*kept.reasons) : std::string()});
     }
     return files;
 }

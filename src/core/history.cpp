@@ -100,10 +100,18 @@ std::vector<std::string> stateFileNames(const Tournament& t) {
     return names;
 }
 
-// The tournament's files as they are on disk; nothing when one cannot be read.
-std::optional<std::vector<FileState>> stateOnDisk(const Tournament& t, Host& host) {
+// The tournament's files as they are on disk, with the files `alsoNames` names; nothing when one
+// cannot be read.
+std::optional<std::vector<FileState>> stateOnDisk(const Tournament& t, Host& host,
+                                                  const std::vector<std::string>& alsoNames) {
+    std::vector<std::string> names = stateFileNames(t);
+    for (const std::string& name : alsoNames) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
     std::vector<FileState> state;
-    for (const std::string& name : stateFileNames(t)) {
+    for (const std::string& name : names) {
         FileContents contents = loadTournamentFile(host, name);
         if (contents.status == ReadStatus::Failed) {
             return std::nullopt;
@@ -115,8 +123,9 @@ std::optional<std::vector<FileState>> stateOnDisk(const Tournament& t, Host& hos
     return state;
 }
 
-bool recordState(const Tournament& t, Host& host, HistoryStore& store, JournalEntry entry) {
-    const auto state = stateOnDisk(t, host);
+bool recordState(const Tournament& t, Host& host, HistoryStore& store, JournalEntry entry,
+                 const std::vector<std::string>& alsoNames = {}) {
+    const auto state = stateOnDisk(t, host, alsoNames);
     // A tournament file that cannot be read is reported by the save or the readers; before its
     // creation a tournament has no state to go back to.
     if (!state) {
@@ -246,8 +255,13 @@ bool restoreHistoryEntry(Tournament& t, Host& host, int id, EntryKind kind) {
     note.line = kind == EntryKind::Undo
                     ? "Undone: " + what
                     : "Back to the state before #" + std::to_string(id) + " (" + what + ")";
-    // Going back is only done once it can itself be taken back.
-    if (!recordState(t, host, *store, entryNow(host, kind, id, {note}))) {
+    // Going back is only done once it can itself be taken back, with every file it replaces (an
+    // older state names the reasons files of its own rounds).
+    std::vector<std::string> replaced;
+    for (const FileState& file : *state) {
+        replaced.push_back(file.name);
+    }
+    if (!recordState(t, host, *store, entryNow(host, kind, id, {note}), replaced)) {
         host.message(
             {{"The present state cannot be recorded in the history.", "Nothing has been restored."},
              Buttons::Ok,

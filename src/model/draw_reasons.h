@@ -37,6 +37,7 @@
 // used (0). Pairs of the iteration's widened window are those from the window's first pair on.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +88,10 @@ struct DrawReason {
 int detailsOf(std::string_view tag);
 
 // The reasons of one round as the tournament keeps them: read from their file when first needed,
-// and whether they changed since the last save.
+// and whether they changed since the last save. The list is replaced, never changed in place, so
+// copies of the tournament share it instead of copying every round's reasons.
 struct RoundReasons {
-    std::vector<DrawReason> reasons;
+    std::shared_ptr<const std::vector<DrawReason>> reasons;  // null until read
     bool read = false;
     bool changed = false;
 };

@@ -220,6 +220,24 @@ TEST_F(TwoDrawnRounds, AnUndoneRedrawGivesTheRoundItsReasonsBack) {
     EXPECT_EQ(test::readFileBytes(dir / "Y143g02.dat"), first);
 }
 
+// Back to the state before the first draw, and that taken back: each round has its reasons again.
+TEST_F(TwoDrawnRounds, AnUndoneRestoreGivesEveryRoundItsReasonsBack) {
+    const std::string second = formatDrawReasons(keptReasons(t, host, 2));
+    const auto entries = readHistory(t, host).entries;
+    const auto firstDraw = std::find_if(entries.begin(), entries.end(), [](const JournalEntry& e) {
+        return entryWhat(e) == "Round 1 drawn";
+    });
+    ASSERT_NE(firstDraw, entries.end());
+    ASSERT_TRUE(restoreHistoryEntry(t, host, firstDraw->id, EntryKind::Restore));
+    EXPECT_EQ(t.currentRound, 0);
+    const std::optional<int> undo = undoTarget(readHistory(t, host).entries);
+    ASSERT_TRUE(undo);
+    ASSERT_TRUE(restoreHistoryEntry(t, host, *undo, EntryKind::Undo));
+    EXPECT_EQ(t.currentRound, 2);
+    EXPECT_EQ(test::readFileBytes(dir / "Y143g01.dat"), roundOne);
+    EXPECT_EQ(formatDrawReasons(keptReasons(t, host, 2)), second);
+}
+
 TEST_F(TwoDrawnRounds, ALaterRoundsReasonsAreNotShown) {
     std::vector<DrawReason> later = keptReasons(t, host, 2);
     for (DrawReason& r : later) {
