@@ -20,10 +20,10 @@ using test::makeField;
 using test::meet;
 using test::unpairableBottom;
 
-TEST(ClosestPairing, TopDownAsFarAsTheRestStaysPairable) {
+TEST(ClosestPairing, NearestPlacesWhenThePointsAreEqual) {
     Tournament t = makeField(6, 3);
-    // Round 1: 1-2, 3-4, 5-6; round 2: 1-3, 2-5, 4-6. Player 1 has not met 4: 1-4 leaves 2, 3, 5
-    // and 6, who can still meet as 2-3 and ... 5-6 met, so 2-6 and 3-5.
+    // Round 1: 1-2, 3-4, 5-6; round 2: 1-3, 2-5, 4-6. Of the pairings without a rematch, 1-6, 2-3,
+    // 4-5 keeps the places nearest (5 + 1 + 1 apart; 1-4, 2-6, 3-5 and the others are 9 apart).
     meet(t, 1, 1, 2);
     meet(t, 1, 3, 4);
     meet(t, 1, 5, 6);
@@ -31,12 +31,12 @@ TEST(ClosestPairing, TopDownAsFarAsTheRestStaysPairable) {
     meet(t, 2, 2, 5);
     meet(t, 2, 4, 6);
     const MetTable met(t, 2);
-    const auto pairs = closestPairing({1, 2, 3, 4, 5, 6}, met);
+    const auto pairs = closestPairing({1, 2, 3, 4, 5, 6}, std::vector<double>(7, 0), met);
     ASSERT_TRUE(pairs);
     for (const auto& [a, b] : *pairs) {
         EXPECT_FALSE(met.met(a, b)) << a << "-" << b;
     }
-    EXPECT_EQ(pairs->front(), (std::pair{1, 4}));
+    EXPECT_EQ(*pairs, (std::vector<std::pair<int, int>>{{1, 6}, {2, 3}, {4, 5}}));
 
     // Everybody has met everybody: no pairing.
     Tournament all = makeField(4, 3);
@@ -46,7 +46,7 @@ TEST(ClosestPairing, TopDownAsFarAsTheRestStaysPairable) {
     meet(all, 2, 2, 4);
     meet(all, 3, 1, 4);
     meet(all, 3, 2, 3);
-    EXPECT_FALSE(closestPairing({1, 2, 3, 4}, MetTable(all, 3)));
+    EXPECT_FALSE(closestPairing({1, 2, 3, 4}, std::vector<double>(5, 0), MetTable(all, 3)));
 }
 
 class ClosestPairingDraw : public test::DrawFilesTest {
