@@ -82,36 +82,38 @@ const Case kCases[] = {{0, 1, 5},    {2, 1, 5},      {3, 0.8, 9},  {4, 0.5, 3}, 
                        {6, 0.4, 2},  {7, 0.7, 50},   {8, 0.3, 9},  {8, 0.95, 1}, {9, 0.6, 6},
                        {10, 0.5, 4}, {10, 0.8, 100}, {11, 0.7, 3}, {12, 0.6, 30}};
 
-TEST(WeightedMatching, HeaviestMatchingAsEveryMatchingCounted) {
+// Runs `check` on 25 random tables of each case; `salt` tells the tests' tables apart.
+template <typename Check>
+void forEachRandomTable(unsigned salt, Check check) {
     for (const Case& c : kCases) {
         for (unsigned seed = 1; seed <= 25; ++seed) {
             SCOPED_TRACE(testing::Message() << c.vertices << " vertices, seed " << seed);
-            std::mt19937 rng(seed * 7919 + c.vertices);
-            const EdgeTable table = randomTable(c.vertices, c.density, c.highest, rng);
-            std::vector<bool> used(c.vertices, false);
-            EXPECT_EQ(totalOf(table, maximumWeightMatching(table)), bruteForce(table, used, false));
+            std::mt19937 rng(seed * salt + static_cast<unsigned>(c.vertices));
+            check(randomTable(c.vertices, c.density, c.highest, rng));
         }
     }
 }
 
+TEST(WeightedMatching, HeaviestMatchingAsEveryMatchingCounted) {
+    forEachRandomTable(7919, [](const EdgeTable& table) {
+        std::vector<bool> used(table.vertices(), false);
+        EXPECT_EQ(totalOf(table, maximumWeightMatching(table)), bruteForce(table, used, false));
+    });
+}
+
 TEST(WeightedMatching, CheapestPerfectMatchingOrNoneAsEveryMatchingCounted) {
     int withNone = 0;
-    for (const Case& c : kCases) {
-        for (unsigned seed = 1; seed <= 25; ++seed) {
-            SCOPED_TRACE(testing::Message() << c.vertices << " vertices, seed " << seed);
-            std::mt19937 rng(seed * 104729 + c.vertices);
-            const EdgeTable table = randomTable(c.vertices, c.density, c.highest, rng);
-            std::vector<bool> used(c.vertices, false);
-            const long long expected = bruteForce(table, used, true);
-            const auto mate = minimumCostPerfectMatching(table);
-            withNone += expected == kNone;
-            ASSERT_EQ(mate.has_value(), expected != kNone);
-            if (mate) {
-                EXPECT_EQ(std::count(mate->begin(), mate->end(), -1), 0);
-                EXPECT_EQ(totalOf(table, *mate), expected);
-            }
+    forEachRandomTable(104729, [&withNone](const EdgeTable& table) {
+        std::vector<bool> used(table.vertices(), false);
+        const long long expected = bruteForce(table, used, true);
+        const auto mate = minimumCostPerfectMatching(table);
+        withNone += expected == kNone;
+        ASSERT_EQ(mate.has_value(), expected != kNone);
+        if (mate) {
+            EXPECT_EQ(std::count(mate->begin(), mate->end(), -1), 0);
+            EXPECT_EQ(totalOf(table, *mate), expected);
         }
-    }
+    });
     EXPECT_GT(withNone, 0);  // the cases include graphs without a perfect matching
 }
 
