@@ -138,7 +138,7 @@ void BM_ClosestPairing998PlayersCliqueAtTheBottom(benchmark::State& state) {
     std::vector<double> points(kMaxPlayers + 1, 0);
     for (int p = 1; p <= kMaxPlayers; ++p) {
         order[p - 1] = p;
-        points[p] = 3 * (19 * (kMaxPlayers - p) / (kMaxPlayers - 1));
+        points[p] = 3 * (20 * (kMaxPlayers - p) / kMaxPlayers);
     }
     const MetTable met(t, 19);
     for (auto _ : state) {
