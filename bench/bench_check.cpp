@@ -146,13 +146,16 @@ void BM_ClosestPairing998PlayersCliqueAtTheBottom(benchmark::State& state) {
     Tournament t = namedField(kMaxPlayers, 20);
     bench::cliqueAtTheBottom(t);
     t.currentRound = t.roundsCompleted = 19;
+    // Twenty score groups of about fifty players each, 0 to 57 points, in player number order.
     std::vector<int> order(kMaxPlayers);
+    std::vector<double> points(kMaxPlayers + 1, 0);
     for (int p = 1; p <= kMaxPlayers; ++p) {
         order[p - 1] = p;
+        points[p] = 3 * (20 * (kMaxPlayers - p) / kMaxPlayers);
     }
     const MetTable met(t, 19);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(closestPairing(order, met));
+        benchmark::DoNotOptimize(closestPairing(order, points, met));
     }
 }
 

@@ -178,6 +178,12 @@ void checkRoundTables(CheckContext& c, int round) {
                     c.player(e.playerOne) + ", " + c.player(e.playerTwo) + ")");
             continue;
         }
+        if (std::max(e.playerOne, e.playerTwo) > players) {
+            c.fault(roundTable(round, table) + "seats player " +
+                    std::to_string(std::max(e.playerOne, e.playerTwo)) +
+                    ", who is not in the player file");
+            continue;
+        }
         seats.usedTables.push_back(table);
         for (int p : {e.playerOne, e.playerTwo}) {
             const PlayerRecord& rec = f.players[p];

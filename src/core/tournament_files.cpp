@@ -125,6 +125,9 @@ SaveResult save(Tournament& t, Host& host, ChangedFiles files) {
     if (files.has(TournamentFile::Players)) {
         takeOverStoredRatings(t);
     }
+    for (ChangedFiles::SavedNotice& notice : t.changed.takeNotices()) {
+        host.ask(std::move(notice.lines), Buttons::Ok, Icon::Information, std::move(notice.title));
+    }
     return result;
 }
 

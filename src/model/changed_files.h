@@ -2,6 +2,7 @@
 // Which of a tournament's files an operation has changed in memory and the next save must write.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,15 @@ class ChangedFiles {
     void noteHeldSaveFailed() { heldSaveFailed_ = heldSaveFailed_ || held_; }
     bool heldSaveFailed() const { return heldSaveFailed_; }
 
+    // A box an operation shows only once its change is on disk: while held, the change is saved
+    // later, so the box waits for that save.
+    struct SavedNotice {
+        std::vector<std::string> lines;
+        std::string title;
+    };
+    void noticeWhenSaved(SavedNotice notice) { notices_.push_back(std::move(notice)); }
+    std::vector<SavedNotice> takeNotices() { return std::exchange(notices_, {}); }
+
     // What the operations behind the marks did, for the tournament's history; a save takes them
     // into its journal entry.
     void describe(ChangeNote note) { notes_.push_back(std::move(note)); }
@@ -62,6 +72,7 @@ class ChangedFiles {
     bool held_ = false;
     bool heldSaveFailed_ = false;
     std::vector<ChangeNote> notes_;
+    std::vector<SavedNotice> notices_;
 };
 
 }  // namespace swissdraw

@@ -1,86 +1,84 @@
 #include "pairing/closest_pairing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
-#include "pairing/growing_matching.h"
+#include "pairing/weighted_matching.h"
 
 namespace swissdraw {
 namespace {
 
-// A pairing without rematches of `players` as mate[player], or nothing when none exists.
-std::optional<std::vector<int>> perfectPairing(const std::vector<int>& players, const MetTable& met,
-                                               int playerCount) {
-    GrowingMatching matching(met);
-    for (int p : players) {
-        matching.add(p);
-    }
-    if (!matching.perfect()) {
-        return std::nullopt;
-    }
-    // The mates, read back in one pass over the set.
-    std::vector<int> mate(playerCount + 1, 0);
-    for (int p : players) {
-        if (mate[p] == 0) {
-            const int other = matching.mateOf(p);
-            mate[p] = other;
-            mate[other] = p;
+// The cost of pairing the players at places i and j (0-based) of the order.
+class PairCosts {
+  public:
+    PairCosts(const std::vector<int>& order, const std::vector<double>& points)
+        : halfPoints_(order.size()) {
+        for (size_t i = 0; i < order.size(); ++i) {
+            halfPoints_[i] = std::llround(2 * points[order[i]]);
         }
+        // The places of n players paired in any way are at most n^2 / 4 apart in all.
+        const long long n = static_cast<long long>(order.size());
+        placeWeight_ = n * n / 4 + 1;
     }
-    return mate;
+
+    long long operator()(int i, int j) const {
+        const long long apart = halfPoints_[i] - halfPoints_[j];
+        return apart * apart * placeWeight_ + std::abs(i - j);
+    }
+
+  private:
+    std::vector<long long> halfPoints_;  // whole numbers, whatever the scoring system gives
+    long long placeWeight_ = 1;
+};
+
+// The place of each player in the order, -1 for those not in it.
+std::vector<int> placesOf(const std::vector<int>& order) {
+    const int highest = order.empty() ? 0 : *std::max_element(order.begin(), order.end());
+    std::vector<int> place(highest + 1, -1);
+    for (size_t i = 0; i < order.size(); ++i) {
+        place[order[i]] = static_cast<int>(i);
+    }
+    return place;
 }
 
 }  // namespace
 
 std::optional<std::vector<std::pair<int, int>>> closestPairing(const std::vector<int>& order,
+                                                               const std::vector<double>& points,
                                                                const MetTable& met) {
-    if (order.size() % 2 != 0) {
-        return std::nullopt;
+    const int n = static_cast<int>(order.size());
+    const PairCosts cost(order, points);
+    EdgeTable costs(n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (!met.met(order[i], order[j])) {
+                costs.set(i, j, cost(i, j));
+            }
+        }
     }
-    const int playerCount = order.empty() ? 0 : *std::max_element(order.begin(), order.end());
-    // A pairing without rematches of the players left, kept up to date: most choices of the
-    // top-down pass are seen to leave the rest pairable by exchanging two of its pairs.
-    auto mate = perfectPairing(order, met, playerCount);
+    const auto mate = minimumCostPerfectMatching(costs);
     if (!mate) {
         return std::nullopt;
     }
     std::vector<std::pair<int, int>> pairs;
-    std::vector<int> left = order;
-    std::vector<int> rest;
-    while (!left.empty()) {
-        const int first = left.front();
-        bool paired = false;
-        for (size_t i = 1; i < left.size() && !paired; ++i) {
-            const int second = left[i];
-            if (met.met(first, second)) {
-                continue;
-            }
-            const int firstsMate = (*mate)[first], secondsMate = (*mate)[second];
-            rest.clear();
-            for (size_t j = 1; j < left.size(); ++j) {
-                if (j != i) {
-                    rest.push_back(left[j]);
-                }
-            }
-            if (firstsMate == second) {
-                paired = true;
-            } else if (!met.met(firstsMate, secondsMate)) {
-                (*mate)[firstsMate] = secondsMate;
-                (*mate)[secondsMate] = firstsMate;
-                paired = true;
-            } else if (auto other = perfectPairing(rest, met, playerCount)) {
-                mate = std::move(other);
-                paired = true;
-            }
-            if (paired) {
-                pairs.push_back({first, second});
-                left.swap(rest);
-            }
-        }
-        if (!paired) {
-            return std::nullopt;  // cannot happen while the players left are pairable
+    for (int i = 0; i < n; ++i) {
+        if ((*mate)[i] > i) {
+            pairs.emplace_back(order[i], order[(*mate)[i]]);
         }
     }
     return pairs;
+}
+
+long long closestPairingCost(const std::vector<std::pair<int, int>>& pairs,
+                             const std::vector<int>& order, const std::vector<double>& points) {
+    const PairCosts cost(order, points);
+    const std::vector<int> place = placesOf(order);
+    long long total = 0;
+    for (const auto& [a, b] : pairs) {
+        total += cost(place[a], place[b]);
+    }
+    return total;
 }
 
 }  // namespace swissdraw

@@ -1,9 +1,11 @@
 #pragma once
 // The way on when the Swiss draw as written finds no pairing although one without rematches
-// exists: the pairing without rematches closest to the Swiss order. Top-down, each player meets
-// the first player below him in the standings order he has not met, provided the players left can
-// still all be paired without a rematch (the maximum matching of their may-meet graph says so);
-// score groups are so kept wherever the field allows.
+// exists: the pairing without rematches closest to the Swiss order, as a perfect matching of the
+// least cost over the pairs of players who have not met. A pair costs, first, the square of the
+// difference of its players' points, so that one player floated far down weighs more than two
+// floated a little, and score groups are kept wherever the field allows; second, the distance of
+// their places in the standings order, so that among pairings equal in points the one nearest
+// 1-2, 3-4 within a group wins. The second never outweighs the least difference in the first.
 
 #include <optional>
 #include <utility>
@@ -13,9 +15,15 @@
 
 namespace swissdraw {
 
-// `order`: the players to pair, in standings order. Nothing when no pairing without rematches
-// exists.
+// `order`: the players to pair, in standings order; `points[player]`: the points the order was
+// ranked by. The pairs, each better-ranked player first, in the order of their better-ranked
+// players; nothing when no pairing without rematches exists.
 std::optional<std::vector<std::pair<int, int>>> closestPairing(const std::vector<int>& order,
+                                                               const std::vector<double>& points,
                                                                const MetTable& met);
+
+// What the pairing of `order` costs in the terms closestPairing minimises.
+long long closestPairingCost(const std::vector<std::pair<int, int>>& pairs,
+                             const std::vector<int>& order, const std::vector<double>& points);
 
 }  // namespace swissdraw

@@ -197,9 +197,16 @@ bool prepareRedraw(Tournament& t, Host& host) {
             return false;  // the message has been shown; the round stays as the files hold it
         }
         t.currentRound = t.roundsCompleted;
-        host.ask({"OK. The match program for round " + std::to_string(t.roundsCompleted + 1) +
-                  " is deleted."},
-                 Buttons::Ok, Icon::Information, "Current round deleted");
+        ChangedFiles::SavedNotice deleted{{"OK. The match program for round " +
+                                           std::to_string(t.roundsCompleted + 1) + " is deleted."},
+                                          "Current round deleted"};
+        // The command line saves the deletion with the new draw: the box waits for that save.
+        if (t.changed.held()) {
+            t.changed.noticeWhenSaved(std::move(deleted));
+        } else {
+            host.ask(std::move(deleted.lines), Buttons::Ok, Icon::Information,
+                     std::move(deleted.title));
+        }
     } else {
         const Answer answer =
             host.ask({"Please confirm a NEW DRAW of round " + std::to_string(round),

@@ -256,8 +256,11 @@ PairingResult closestToSwiss(const Tournament& t, const PairingResult& failed) {
     }
     std::sort(order.begin(), order.end(),
               [&failed](int a, int b) { return failed.trace.rankOf[a] < failed.trace.rankOf[b]; });
-    const auto pairs = closestPairing(order, MetTable(t, t.roundsCompleted));
-    if (failed.failure != DrawFailure::NotPossible || !pairs) {
+    const auto pairs =
+        failed.failure == DrawFailure::NotPossible
+            ? closestPairing(order, failed.trace.points, MetTable(t, t.roundsCompleted))
+            : std::nullopt;
+    if (!pairs) {
         result.failure = DrawFailure::NotPossible;
         return result;
     }

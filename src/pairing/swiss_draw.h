@@ -64,7 +64,8 @@ PairingResult pairNextRound(Tournament& t, Host& host, const DrawOptions& option
                             const DrawTuning& tuning = {});
 
 // After a draw that came to no pairing (`failed`): the pairing without rematches closest to the
-// Swiss order, with the bye the draw had chosen, in the trace's draw list; failure NotPossible when
+// Swiss order (closestPairing: the least points floated, score groups kept as far as the field
+// allows), with the bye the draw had chosen, in the trace's draw list; failure NotPossible when
 // no pairing without rematches exists. Writes nothing.
 PairingResult closestToSwiss(const Tournament& t, const PairingResult& failed);
 // Writes a pairing closestToSwiss found into round CurrentRound + 1: the bye and the tables.

@@ -240,6 +240,7 @@ TEST_F(SaveCli, AChangeThatCannotBeSavedIsNeverAnnounced) {
          }},
         {[this] { roundOneAlmostDone(); },
          {
+             {{"--yes", "draw", "Y143"}, "The match program for round 1 is deleted"},
              {{"setup", "Y143", "--name", "Foo"}, "Changes successfully saved"},
              {{"--yes", "setup", "Y143", "--point-conversion", "yes"},
               "OK, match results for round 1 have been deleted"},
