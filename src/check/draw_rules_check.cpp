@@ -29,13 +29,14 @@ std::vector<std::pair<int, int>> drawnPairs(const std::vector<DrawReason>& reaso
     return pairs;
 }
 
-// True when the drawn pairs, with the swaps and ordered pairings kept after them applied in their
-// order, are the round's tables as the files hold them.
+// True when the drawn pairs, with the swaps, ordered pairings and late enrolments kept after them
+// applied in their order, are the round's tables as the files hold them.
 bool reasonsDescribeRound(const CheckContext& c, int round,
                           const std::vector<DrawReason>& reasons) {
     std::map<int, std::pair<int, int>> tables;
     for (const DrawReason& r : reasons) {
-        if (r.tag == reason_tag::kPair || r.tag == reason_tag::kOrderedPairing) {
+        if (r.tag == reason_tag::kPair || r.tag == reason_tag::kOrderedPairing ||
+            (r.tag == reason_tag::kLateEnrolment && r.table > 0)) {
             tables[r.table] = {r.first, r.second};
         } else if (r.tag == reason_tag::kSwap) {
             std::swap(tables[r.table], tables[r.first]);
@@ -54,8 +55,9 @@ bool reasonsDescribeRound(const CheckContext& c, int round,
     }
     int bye = 0;
     for (const DrawReason& r : reasons) {
-        if (r.tag == reason_tag::kBye) {
-            bye = r.first;
+        // A late player seated after the draw plays the one who had the bye, or has the bye.
+        if (r.tag == reason_tag::kBye || r.tag == reason_tag::kLateEnrolment) {
+            bye = r.table == 0 ? r.first : 0;
         }
     }
     return seats.byes == (bye ? std::vector<int>{bye} : std::vector<int>{});

@@ -26,10 +26,11 @@ int detailsOf(std::string_view tag) {
     if (tag == reason_tag::kBye || tag == reason_tag::kOrderedPairing) {
         return 2;
     }
-    constexpr const char* kWithout[] = {
-        reason_tag::kRandomDraw,   reason_tag::kForcedRandom,   reason_tag::kSplitMethod,
-        reason_tag::kClassicSwiss, reason_tag::kClosestPairing, reason_tag::kRandomTables,
-        reason_tag::kMatchWin,     reason_tag::kScoreGroup,     reason_tag::kSwap};
+    constexpr const char* kWithout[] = {reason_tag::kRandomDraw,     reason_tag::kForcedRandom,
+                                        reason_tag::kSplitMethod,    reason_tag::kClassicSwiss,
+                                        reason_tag::kClosestPairing, reason_tag::kRandomTables,
+                                        reason_tag::kMatchWin,       reason_tag::kScoreGroup,
+                                        reason_tag::kSwap,           reason_tag::kLateEnrolment};
     return std::find(std::begin(kWithout), std::end(kWithout), tag) != std::end(kWithout) ? 0 : -1;
 }
 

@@ -28,6 +28,10 @@
 //                                                            for the pair of their former
 //                                                            opponents, the two he paired
 //   swap              one table    the other    0            -   (two tables swapped)
+//   late enrolment    the table    the player   the late     -   (a late player seated after
+//                                  who had the  player               the draw of round 1; table 0:
+//                                  bye                               first = the late player, who
+//                                                                    has the bye)
 //
 // The details of a pair, by the round's method. Classic Swiss and closest pairing: the points
 // before the draw of player one and of player two, the players player one was drawn from (his
@@ -58,6 +62,7 @@ inline constexpr const char* kBye = "bye";
 inline constexpr const char* kWindow = "window";
 inline constexpr const char* kOrderedPairing = "ordered pairing";
 inline constexpr const char* kSwap = "swap";
+inline constexpr const char* kLateEnrolment = "late enrolment";
 }  // namespace reason_tag
 
 // Where each detail of a pair stands.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/draw_reasons_store.h"
 #include "core/tournament_files.h"
 #include "model/change_notes.h"
 #include "model/entry_text.h"
@@ -182,11 +183,13 @@ RegisterResult lateEnrolment(Tournament& t, Host& host, const PlayerEntry& e) {
         if (byePlayer > 0 && byePlayer != late && table > 0) {
             roundOne.pair(table, byePlayer, late);
             t.changed.mark(TournamentFile::MatchProgram);
+            addReasons(t, host, {{1, table, byePlayer, late, reason_tag::kLateEnrolment, {}}});
             paired = true;
         }
     }
     if (!paired) {
         RoundProgram(t, 1).bye(late);
+        addReasons(t, host, {{1, 0, late, 0, reason_tag::kLateEnrolment, {}}});
     }
     ++t.activeCount;
     t.changed.describe(playerNote(t, "Late enrolment", late,

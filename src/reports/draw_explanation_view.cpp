@@ -8,15 +8,26 @@
 namespace swissdraw {
 namespace {
 
+// A reason that says who has the bye: the draw's, or a late player's given after it.
+bool aboutTheBye(const DrawReason& r) {
+    return r.tag == reason_tag::kBye || (r.tag == reason_tag::kLateEnrolment && r.table == 0);
+}
+
 bool roundWide(const DrawReason& r) {
-    return r.table == 0 && r.tag != reason_tag::kBye;
+    return r.table == 0 && !aboutTheBye(r);
+}
+
+// A reason that seats a pair at a table.
+bool seatsAPair(const DrawReason& r) {
+    return r.tag == reason_tag::kPair || r.tag == reason_tag::kOrderedPairing ||
+           (r.tag == reason_tag::kLateEnrolment && r.table > 0);
 }
 
 // Each reason's table as the round stands: a drawn pair moves with every swap made after it.
 std::vector<int> currentTables(const std::vector<DrawReason>& reasons) {
     std::vector<int> tables(reasons.size(), 0);
     for (size_t i = 0; i < reasons.size(); ++i) {
-        if (reasons[i].tag != reason_tag::kPair && reasons[i].tag != reason_tag::kOrderedPairing) {
+        if (!seatsAPair(reasons[i])) {
             continue;
         }
         int table = reasons[i].table;
@@ -43,8 +54,11 @@ bool describesRound(const Tournament& t, int round, const std::vector<DrawReason
     for (size_t i = 0; i < reasons.size(); ++i) {
         if (tables[i] > 0) {
             seated[tables[i]] = {reasons[i].first, reasons[i].second};
-        } else if (reasons[i].tag == reason_tag::kBye) {
+        } else if (aboutTheBye(reasons[i])) {
             bye = reasons[i].first;
+        }
+        if (reasons[i].tag == reason_tag::kLateEnrolment && reasons[i].table > 0) {
+            bye = 0;  // the player who had the bye now plays the late one
         }
     }
     if (round >= static_cast<int>(t.matchProgram.size())) {
@@ -68,7 +82,7 @@ bool describesRound(const Tournament& t, int round, const std::vector<DrawReason
 }
 
 std::string whereOf(const DrawReason& r, int table) {
-    if (r.tag == reason_tag::kBye) {
+    if (aboutTheBye(r)) {
         return "Bye";
     }
     if (r.tag == reason_tag::kSwap) {
@@ -77,7 +91,7 @@ std::string whereOf(const DrawReason& r, int table) {
     if (r.tag == reason_tag::kWindow) {
         return "Iteration";
     }
-    if (r.tag == reason_tag::kPair || r.tag == reason_tag::kOrderedPairing) {
+    if (seatsAPair(r)) {
         return table > 0 ? "Table " + std::to_string(table) : "Earlier";
     }
     return "Round";
@@ -131,7 +145,7 @@ DrawExplanation drawExplanation(const Tournament& t, const std::vector<DrawReaso
         const DrawReason& r = reasons[i];
         bool shown = table == 0 || roundWide(r);
         if (table == kByeSelection) {
-            shown = shown || r.tag == reason_tag::kBye;
+            shown = shown || aboutTheBye(r);
         } else if (table > 0) {
             shown = shown || tables[i] == table ||
                     (r.tag == reason_tag::kSwap && (r.table == table || r.first == table));

@@ -163,6 +163,11 @@ struct Worder {
             return "Tables " + std::to_string(r.table) + " and " + std::to_string(r.first) +
                    " swapped by the organiser after the draw";
         }
+        if (tag == reason_tag::kLateEnrolment) {
+            return r.table == 0 ? label(r.first) + " has the bye: enrolled late, after the draw"
+                                : "Late enrolment: " + label(r.first) + " - " + label(r.second) +
+                                      ", the late player paired with the player who had the bye";
+        }
         if (tag == reason_tag::kMatchWin) {
             return "Match win pairing: ranked by matches won alone";
         }

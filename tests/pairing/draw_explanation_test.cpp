@@ -8,13 +8,16 @@
 
 #include <regex>
 
+#include "check/tournament_check.h"
 #include "core/draw_reasons_store.h"
 #include "core/history.h"
 #include "core/tournament_files.h"
 #include "model/atomic_file.h"
+#include "model/round_lookup.h"
 #include "pairing/draw_files_fixture.h"
 #include "pairing/draw_fixture.h"
 #include "pairing/draw_session.h"
+#include "registration/player_register.h"
 #include "reports/draw_explanation_view.h"
 #include "reports/draw_reason_text.h"
 #include "scoring/scoring.h"
@@ -23,6 +26,10 @@
 
 namespace swissdraw {
 namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 using test::makeField;
 using test::meet;
@@ -49,6 +56,8 @@ class DrawExplanationTest : public test::DrawFilesTest {
         }
         return of;
     }
+    // The tournament as it is read from its files again.
+    void reread() { t.drawReasons.clear(); }
     static bool has(const std::vector<Kept>& reasons, const std::string& part) {
         return std::any_of(reasons.begin(), reasons.end(),
                            [&](const Kept& r) { return r.text.find(part) != std::string::npos; });
@@ -156,6 +165,37 @@ TEST_F(DrawExplanationTest, ARedrawReplacesTheRoundsReasonsAndTheRoundPrints) {
     EXPECT_EQ(page[4].substr(0, 16), "Round           ");
 }
 
+// A late player seated into round 1 after its draw: with the player who had the bye in an odd
+// field, with the bye in an even one. The reasons still describe the round, and the checker reads
+// them so.
+TEST_F(DrawExplanationTest, ALateEnrolmentKeepsTheRoundExplained) {
+    struct Case {
+        int players;
+        int shown;  // the selection whose rows name the late player
+        const char* text;
+    };
+    for (const Case& c : {Case{11, 6, ", the late player paired with the player who had the bye"},
+                          Case{10, kByeSelection, " has the bye: enrolled late, after the draw"}}) {
+        SCOPED_TRACE(c.players);
+        load(makeField(c.players, 4));
+        ASSERT_TRUE(draw().ok());
+        host.type("2");
+        ASSERT_EQ(enrolPlayer(t, host, {"Late Comer", "", ""}, false).event,
+                  RegisterEvent::LateEnrolled);
+        ASSERT_FALSE(t.changed.any());  // saved
+        reread();
+        const DrawExplanation why = drawExplanation(t, keptReasons(t, host, 1), 1, c.shown);
+        EXPECT_TRUE(why.current);
+        ASSERT_FALSE(why.rows.empty());
+        EXPECT_TRUE(contains(why.rows.back().text, c.text)) << why.rows.back().text;
+        EXPECT_TRUE(contains(why.rows.back().text, playerLabel(t, c.players + 1)));
+        const check::CheckReport report = check::checkTournament(dir.path(), "Y143");
+        for (const check::Finding& f : report.findings) {
+            EXPECT_FALSE(contains(f.text, "no kept reasons describe")) << f.text;
+        }
+    }
+}
+
 // Eleven players, round 1 drawn and played, round 2 drawn: the two rounds' reasons files.
 class TwoDrawnRounds : public DrawExplanationTest {
   protected:
@@ -180,8 +220,6 @@ class TwoDrawnRounds : public DrawExplanationTest {
         written.swap(drawWrote);
     }
     bool kept(int round) { return drawExplanation(t, keptReasons(t, host, round), round).kept; }
-    // The tournament as it is read from its files again.
-    void reread() { t.drawReasons.clear(); }
 
     std::string roundOne;
     std::vector<std::string> drawWrote;
