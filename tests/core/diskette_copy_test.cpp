@@ -78,6 +78,20 @@ TEST(DisketteCopy, RatingAdjustingTournamentsCarryTheRankingSystemFile) {
     EXPECT_EQ(readFileBytes(d.host.disketteDir / "RZRBY143.DAT"), "ranking");
 }
 
+TEST(DisketteCopy, TheDrawnRoundsCarryTheirReasons) {
+    CopyDesk d;
+    d.t.currentRound = 2;
+    for (const char* name : {"Y143g01.dat", "Y143g02.dat", "Y143g03.dat"}) {
+        writeFileBytes(d.dir / name, name);
+    }
+    EXPECT_EQ(d.copy().outcome, CopyOutcome::Copied);
+    EXPECT_EQ(readFileBytes(d.host.disketteDir / "Y143g02.dat"), "Y143g02.dat");
+    const std::vector<std::string> copied = d.disketteFiles();
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), "Y143g01.dat"), 1);
+    // Round 3 is not drawn (any more): its reasons are a leftover.
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), "Y143g03.dat"), 0);
+}
+
 TEST(DisketteCopy, CancelAndNoTournamentCopyNothing) {
     CopyDesk d;
     EXPECT_EQ(d.copy(Answer::Cancel).outcome, CopyOutcome::Cancelled);
