@@ -88,7 +88,8 @@ void BM_Check998PlayersTwentyRounds(benchmark::State& state) {
 // The reasons of the last round of a 998-player, 20-round tournament, against the draw's own work:
 // the pairing, and the save of the round with the standings after it. `withReasons` 0 saves the
 // round alone, 1 builds the reasons and saves them with the round in the same save, as the "&Draw"
-// does, beside the reasons the nineteen rounds before it kept.
+// does, beside the reasons the nineteen rounds before it kept. The counters show the reasons'
+// building and formatting apart, and the save (with the standings after it) as a whole.
 void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
     const bool withReasons = state.range(0) == 1;
     bench::Workspace space("explain");

@@ -75,6 +75,7 @@ bool selectTournament(Tournament& t, Host& host, const std::string& entry) {
     }
     t.tournamentCode = upper(entry.substr(0, 4));
     t.tournamentLoaded = false;
+    t.drawReasons.clear();  // those of the tournament loaded before are read from its files
     setFileNames(t);
     // A save cut off by a crash is completed or undone before any file is read.
     recoverInterruptedSaves(host);

@@ -11,6 +11,7 @@
 #include "check/tournament_check.h"
 #include "core/draw_reasons_store.h"
 #include "core/history.h"
+#include "core/lifecycle.h"
 #include "core/tournament_files.h"
 #include "model/atomic_file.h"
 #include "model/round_lookup.h"
@@ -256,6 +257,19 @@ TEST_F(TwoDrawnRounds, AnUndoneRedrawGivesTheRoundItsReasonsBack) {
     EXPECT_EQ(t.currentRound, 2);
     EXPECT_EQ(formatDrawReasons(keptReasons(t, host, 2)), first);
     EXPECT_EQ(test::readFileBytes(dir / "Y143g02.dat"), first);
+}
+
+// Another tournament selected in the same session shows its own reasons, not those read before.
+TEST_F(TwoDrawnRounds, AnotherTournamentsReasonsAreItsOwn) {
+    ASSERT_TRUE(kept(1));
+    for (const char* suffix : {"fast.dat", "delt.dat", "rund.dat", "kamp.dat", "skem.dat"}) {
+        std::filesystem::copy_file(dir / (std::string("Y143") + suffix),
+                                   dir / (std::string("Y144") + suffix));
+    }
+    ASSERT_TRUE(selectTournament(t, host, "Y144"));
+    EXPECT_EQ(t.currentRound, 2);
+    EXPECT_FALSE(kept(1));
+    EXPECT_FALSE(kept(2));
 }
 
 // Back to the state before the first draw, and that taken back: each round has its reasons again.
