@@ -20,6 +20,9 @@ class PairCosts {
         // The places of n players paired in any way are at most n^2 / 4 apart in all.
         const long long n = static_cast<long long>(order.size());
         placeWeight_ = n * n / 4 + 1;
+        if (!weighable(n)) {
+            rankScoreGroups();
+        }
     }
 
     long long operator()(int i, int j) const {
@@ -28,6 +31,30 @@ class PairCosts {
     }
 
   private:
+    // Whether the dearest pair, the highest and the lowest points, stays within what the
+    // matching can weigh. Files edited by hand can hold points far beyond what play gives.
+    bool weighable(long long n) const {
+        if (halfPoints_.empty()) {
+            return true;
+        }
+        const auto [low, high] = std::minmax_element(halfPoints_.begin(), halfPoints_.end());
+        const long long spread = *high - *low;  // sums of 16-bit values: no overflow
+        const long long room = largestMatchingCost(static_cast<int>(n)) - n;
+        return spread < (1LL << 30) && spread * spread <= room / placeWeight_;
+    }
+
+    // Puts the rank of each player's score group in place of the points: the groups and their
+    // order stay, and n players are at most n - 1 groups apart, which the matching weighs for
+    // any field of up to a thousand players.
+    void rankScoreGroups() {
+        std::vector<long long> groups = halfPoints_;
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        for (long long& value : halfPoints_) {
+            value = std::lower_bound(groups.begin(), groups.end(), value) - groups.begin();
+        }
+    }
+
     std::vector<long long> halfPoints_;  // whole numbers, whatever the scoring system gives
     long long placeWeight_ = 1;
 };

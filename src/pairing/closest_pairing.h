@@ -6,6 +6,8 @@
 // floated a little, and score groups are kept wherever the field allows; second, the distance of
 // their places in the standings order, so that among pairings equal in points the one nearest
 // 1-2, 3-4 within a group wins. The second never outweighs the least difference in the first.
+// Points too far apart to weigh so (as files edited by hand can hold them) give way to the ranks
+// of their score groups.
 
 #include <optional>
 #include <utility>

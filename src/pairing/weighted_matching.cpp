@@ -390,6 +390,11 @@ std::vector<int> maximumWeightMatching(const EdgeTable& weights) {
     return BlossomMatching(weights).run();
 }
 
+long long largestMatchingCost(int vertices) {
+    const long long size = std::max(vertices, 1);
+    return (1LL << 60) / size / size;
+}
+
 std::optional<std::vector<int>> minimumCostPerfectMatching(const EdgeTable& costs) {
     const int n = costs.vertices();
     if (n % 2 != 0) {
@@ -406,9 +411,7 @@ std::optional<std::vector<int>> minimumCostPerfectMatching(const EdgeTable& cost
     // Every edge weighs `base` less its cost, with base more than the cost of any n / 2 edges:
     // one edge more then always outweighs any saving in cost, so the heaviest matching has the
     // most edges and, among those, the least cost.
-    constexpr long long kLimit = 1LL << 60;
-    const long long size = std::max(n, 1);
-    if (dearest > kLimit / size / size) {
+    if (dearest > largestMatchingCost(n)) {
         throw std::overflow_error("matching costs too large");
     }
     const long long base = (n / 2) * dearest + 1;

@@ -32,9 +32,13 @@ class EdgeTable {
 // below 2^60.
 std::vector<int> maximumWeightMatching(const EdgeTable& weights);
 
+// The largest cost of an edge minimumCostPerfectMatching weighs for `vertices` vertices: the
+// cost times the square of the number of vertices stays within 2^60.
+long long largestMatchingCost(int vertices);
+
 // A perfect matching of the least total cost, as mate[v] for every vertex, or nothing when the
-// table's edges admit no perfect matching. The largest cost times the square of the number of
-// vertices must stay below 2^60; std::overflow_error otherwise.
+// table's edges admit no perfect matching. std::overflow_error for a cost above
+// largestMatchingCost.
 std::optional<std::vector<int>> minimumCostPerfectMatching(const EdgeTable& costs);
 
 }  // namespace swissdraw

@@ -70,6 +70,33 @@ TEST(ClosestPairing, SmallFloatsBeforeOneBigFloat) {
     EXPECT_EQ(pairs->back(), (std::pair{5, 6}));
 }
 
+// Points far apart, as files edited by hand can hold them: too far for the matching to weigh
+// the squared differences, so the score groups' ranks stand in for the points. The players
+// still keep to their groups as far as their meetings allow.
+TEST(ClosestPairing, PointsTooFarApartToWeighStillPairByScoreGroups) {
+    struct Case {
+        std::vector<double> points;  // of players 1..6, in standings order
+        std::vector<std::pair<int, int>> met, expected;
+    };
+    const Case cases[] = {
+        {{1e8, 1e8, 1, 1, 0, 0}, {{1, 2}, {1, 4}}, {{1, 3}, {2, 4}, {5, 6}}},
+        {{1, 1, 0, 0, -1e8, -1e8}, {{5, 6}, {3, 6}}, {{1, 2}, {3, 5}, {4, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "leader's points " << c.points.front());
+        Tournament t = makeField(6, 3);
+        int round = 0;
+        for (const auto& [a, b] : c.met) {
+            meet(t, ++round, a, b);
+        }
+        std::vector<double> points{0};
+        points.insert(points.end(), c.points.begin(), c.points.end());
+        const auto pairs = closestPairing({1, 2, 3, 4, 5, 6}, points, MetTable(t, round));
+        ASSERT_TRUE(pairs);
+        EXPECT_EQ(*pairs, c.expected);
+    }
+}
+
 // The least cost of all pairings without rematches of `left`, or nothing when there is none.
 std::optional<long long> cheapestByEnumeration(std::vector<int> left,
                                                std::vector<std::pair<int, int>>& pairs,
