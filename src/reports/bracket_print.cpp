@@ -90,9 +90,14 @@ std::vector<std::string> bracketLines(const std::vector<SeedingEntry>& entries) 
 
 std::vector<std::string> bracketPage(const SeedingFile& seeding, const std::string& reportHeading,
                                      const std::string& time) {
-    std::vector<std::string> page = {
-        "", reportHeading + time + " Page 1",         "", blanks(15) + "Single Elimination Playoff",
-        "", blanks(15) + "Method: " + seeding.method, "", ""};
+    std::vector<std::string> page = {"",
+                                     reportHeading + time + " Page 1",
+                                     "",
+                                     blanks(15) + "Single Elimination Playoff",
+                                     "",
+                                     blanks(15) + "Method: " + seeding.method,
+                                     "",
+                                     ""};
     page.insert(page.end(), 8, "");
     for (auto& line : bracketLines(seeding.entries)) {
         page.push_back(std::move(line));
