@@ -1,6 +1,7 @@
 #include "reports/draw_reason_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/round_lookup.h"
 
@@ -94,10 +95,17 @@ struct Worder {
                    std::to_string(windowPlayers) + " players without a rematch";
         }
         if (method == reason_tag::kClosestPairing) {
-            return withPoints(r.first, pa) + " heads the players left; " +
-                   withPoints(r.second, pb) +
-                   " is the first below him he has not met with whom the rest can still be "
-                   "paired without a rematch";
+            // The pairing as a whole is the one with the smallest differences of points, so a
+            // table is explained by what it costs: nothing, or a float across groups.
+            const std::string pair = withPoints(r.first, pa) + " - " + withPoints(r.second, pb);
+            if (pa == pb) {
+                return pair +
+                       ": equal points, in the pairing without rematches closest to the "
+                       "Swiss order";
+            }
+            return pair + ": " + pointsText(std::abs(pa - pb)) +
+                   " apart, a float the pairing without rematches closest to the Swiss order "
+                   "(the smallest differences of points over all tables) cannot avoid";
         }
         if (method == reason_tag::kSplitMethod) {
             return label(r.first) + " (rating " + std::to_string(r.details[kFirstRating]) +

@@ -16,6 +16,7 @@
 #include "pairing/draw_fixture.h"
 #include "pairing/draw_session.h"
 #include "pairing/swiss_draw.h"
+#include "reports/draw_explanation_view.h"
 #include "standings/standings.h"
 #include "support/scripted_host.h"
 
@@ -241,6 +242,14 @@ TEST_F(ClosestPairingDraw, OfferedAfterTheFailureAndDrawnOnOk) {
     const auto reasons = reasonsOfRound(keptReasons(t, host), 10);
     ASSERT_FALSE(reasons.empty());
     EXPECT_EQ(reasons.front().tag, reason_tag::kClosestPairing);
+    // Each table is explained by the float it takes, here one from the top ten down.
+    const DrawExplanation why = drawExplanation(t, keptReasons(t, host, 10), 10, 1);
+    ASSERT_FALSE(why.rows.empty());
+    EXPECT_EQ(why.rows.back().where, "Table 1");
+    EXPECT_NE(why.rows.back().text.find(" apart, a float the pairing without rematches closest "
+                                        "to the Swiss order"),
+              std::string::npos)
+        << why.rows.back().text;
 }
 
 TEST_F(ClosestPairingDraw, EightPlayersInTheLastRoundGoOnWithTheCheapestPairing) {
