@@ -52,9 +52,25 @@ std::string recordName(const std::string& setName) {
     return std::string(kRecordPrefix) + setName;
 }
 
-// Writes all of `bytes` to a new file and, with `sync`, syncs it; returns the error number, 0 when
-// done.
-int writeNewFile(const fs::path& path, std::string_view bytes, bool sync) {
+enum class Durability {
+    None,            // a file that may be lost in a crash
+    StartWriteBack,  // synced later with syncWrittenFile, together with the others of its save
+    Synced,
+};
+
+// Asks the system to start writing the file to the disk now, without waiting. When every file of
+// a save has been started before the first is synced, the syncs share their journal commits, so
+// one more file in a save costs little more than its bytes.
+void startWriteBack(int fd) {
+#ifdef __linux__
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
+// Writes all of `bytes` to a new file; returns the error number, 0 when done.
+int writeNewFile(const fs::path& path, std::string_view bytes, Durability durability) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return errno;
@@ -71,6 +87,10 @@ int writeNewFile(const fs::path& path, std::string_view bytes, bool sync) {
         }
         done += static_cast<size_t>(n);
     }
+    if (error == 0 && durability == Durability::StartWriteBack) {
+        startWriteBack(fd);
+    }
+    const bool sync = durability == Durability::Synced;
     if (sync && error == 0 && ::fsync(fd) != 0) {
         error = errno;
     }
@@ -78,6 +98,22 @@ int writeNewFile(const fs::path& path, std::string_view bytes, bool sync) {
         error = errno;
     }
     if (sync && error == 0) {
+        observe(WriteStep::Synced, path);
+    }
+    return error;
+}
+
+// Waits until a file written with StartWriteBack is on the disk; returns the error number.
+int syncWrittenFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0) {
         observe(WriteStep::Synced, path);
     }
     return error;
@@ -177,7 +213,7 @@ FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setNa
     };
     for (const auto& file : files) {
         const fs::path temp = dir / tempName(setName, token, file.name);
-        if (const int error = writeNewFile(temp, file.bytes, true)) {
+        if (const int error = writeNewFile(temp, file.bytes, Durability::StartWriteBack)) {
             if (error != EEXIST) {
                 removeQuietly(temp);
             }
@@ -190,12 +226,19 @@ FileWriteResult writeFilesTogether(const fs::path& dir, const std::string& setNa
             return failure(file.name, ENOSPC);
         }
     }
+    // All are written before the first is synced (see startWriteBack).
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (const int error = syncWrittenFile(temps[i])) {
+            undo();
+            return failure(files[i].name, error);
+        }
+    }
     // One file needs no record: its rename alone is all or nothing.
     const fs::path record = dir / recordName(setName);
     const bool recorded = files.size() > 1;
     if (recorded) {
         removeQuietly(record);
-        if (const int error = writeNewFile(record, recordText(token, files), true)) {
+        if (const int error = writeNewFile(record, recordText(token, files), Durability::Synced)) {
             removeQuietly(record);
             undo();
             return failure(files.front().name, error);
@@ -299,7 +342,7 @@ FileWriteResult replaceFileUnsynced(const fs::path& path, std::string_view bytes
     const std::string name = path.filename().string();
     const fs::path temp = path.parent_path() / (std::string(kTempPrefix) + name);
     removeQuietly(temp);  // a leftover, or a link that must not be written through
-    int error = writeNewFile(temp, bytes, false);
+    int error = writeNewFile(temp, bytes, Durability::None);
     if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
         error = errno;
     }
