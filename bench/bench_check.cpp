@@ -5,12 +5,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
 
 #include "bench_field.h"
 #include "bench_support.h"
 #include "check/tournament_check.h"
 #include "core/draw_reasons_store.h"
+#include "core/lifecycle.h"
 #include "core/tournament_files.h"
 #include "host/random_source.h"
 #include "model/file_names.h"
@@ -85,59 +92,119 @@ void BM_Check998PlayersTwentyRounds(benchmark::State& state) {
     state.counters["faults_and_notes"] = faults;
 }
 
-// The reasons of the last round of a 998-player, 20-round tournament, against the draw's own work:
-// the pairing, and the save of the round with the standings after it. `withReasons` 0 saves the
-// round alone, 1 builds the reasons and saves them with the round in the same save, as the "&Draw"
-// does, beside the reasons the nineteen rounds before it kept. The counters show the reasons'
-// building and formatting apart, and the save (with the standings after it) as a whole.
-void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
-    const bool withReasons = state.range(0) == 1;
-    bench::Workspace space("explain");
-    bench::SilentHost host(3, space.dir());
-    RandomSource results(4);
-    Tournament t = namedField(kMaxPlayers, 20);
-    for (int round = 1; round <= 19; ++round) {
-        const PairingResult result = drawRound(t, host);
-        if (withReasons) {
-            keepRoundReasons(t, host, round, explainDraw(t, round, result, {}));
-            mustSave(saveFile(t, host, TournamentFile::DrawReasons), state);
+// One field of 998 players after 19 rounds in a workspace of its own, its reasons kept or not.
+struct DrawField {
+    DrawField(const char* name, bool withReasons)
+        : space(name), host(3, space.dir()), t(namedField(kMaxPlayers, 20)), reasons(withReasons) {
+        RandomSource results(4);
+        for (int round = 1; round <= 19; ++round) {
+            const PairingResult result = drawRound(t, host);
+            if (reasons) {
+                keepRoundReasons(t, host, round, explainDraw(t, round, result, {}));
+                saved = saved && saveFile(t, host, TournamentFile::DrawReasons).ok;
+            }
+            enterResults(t, results);
         }
-        enterResults(t, results);
+        saved = saved && saveTournament(t, host).ok;
+        keepDisk();
+    }
+    // The tournament's files as they were after round 19, written back (untimed) after each draw
+    // of round 20, so every draw saves what a real one does: the round counters, the tables and,
+    // with reasons, one file more.
+    void keepDisk() {
+        disk.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(space.path())) {
+            if (entry.is_regular_file()) {
+                disk[entry.path()] = bytesOf(entry.path());
+            }
+        }
+    }
+    void restoreDisk() {
+        for (const auto& entry : std::filesystem::directory_iterator(space.path())) {
+            if (entry.is_regular_file() && !disk.count(entry.path())) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        for (const auto& [path, bytes] : disk) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        }
+    }
+    static std::string bytesOf(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    bench::Workspace space;
+    bench::SilentHost host;
+    Tournament t;
+    bool reasons;
+    bool saved = true;
+    std::map<std::filesystem::path, std::string> disk;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The reasons of the last round of a 998-player, 20-round tournament, against the draw's own work:
+// the pairing, and the save of the round with the standings after it. Each iteration draws round
+// 20 twice, in turn first: once saving the round alone, once building its reasons and saving them
+// with the round in the same save, as the "&Draw" does, beside the reasons of the nineteen rounds
+// before it. Taken in turn, both see the disk alike. The counters give the median of each, the
+// reasons' extra time in per cent of the draw without them, and the reasons' building and
+// formatting apart.
+void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
+    DrawField without("explain-without", false), with("explain-with", true);
+    if (!with.saved || !without.saved) {
+        state.SkipWithError("the first nineteen rounds could not be saved");
+        return;
     }
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
     };
-    double building = 0, formatting = 0, saving = 0;
+    std::vector<double> plain, kept;
+    double building = 0, formatting = 0;
     size_t fileBytes = 0;
-    for (auto _ : state) {
-        Tournament copy = t;
+    const auto drawOnce = [&](DrawField& field) {
+        Tournament copy = field.t;
         const auto began = Clock::now();
-        const PairingResult result = drawRound(copy, host);
+        const PairingResult result = drawRound(copy, field.host);
         const auto paired = Clock::now();
-        if (withReasons) {
-            keepRoundReasons(copy, host, copy.currentRound,
+        if (field.reasons) {
+            keepRoundReasons(copy, field.host, copy.currentRound,
                              explainDraw(copy, copy.currentRound, result, {}));
+            building += seconds(paired, Clock::now());
         }
-        const auto built = Clock::now();
-        mustSave(updateRounds(copy, host), state);
+        mustSave(updateRounds(copy, field.host), state);
         calculateStandings(copy);
-        const auto saved = Clock::now();
-        building += seconds(paired, built);
-        saving += seconds(built, saved);
-        state.SetIterationTime(seconds(began, saved));
-        if (withReasons) {
+        const double took = seconds(began, Clock::now());
+        (field.reasons ? kept : plain).push_back(took);
+        if (field.reasons) {
             // What the save spent on making the reasons file's bytes, timed apart from the draw.
             const auto formatStart = Clock::now();
-            const std::string bytes = formatDrawReasons(keptReasons(copy, host, copy.currentRound));
+            const std::string bytes =
+                formatDrawReasons(keptReasons(copy, field.host, copy.currentRound));
             formatting += seconds(formatStart, Clock::now());
             fileBytes = bytes.size();
         }
+        field.restoreDisk();
+        return took;
+    };
+    bool withFirst = false;
+    for (auto _ : state) {
+        withFirst = !withFirst;
+        double took = drawOnce(withFirst ? with : without);
+        took += drawOnce(withFirst ? without : with);
+        state.SetIterationTime(took);
     }
     const double iterations = static_cast<double>(state.iterations());
+    state.counters["draw_ms"] = 1000 * median(plain);
+    state.counters["draw_with_reasons_ms"] = 1000 * median(kept);
+    state.counters["reasons_extra_percent"] = 100 * (median(kept) / median(plain) - 1);
     state.counters["reasons_built_ms"] = 1000 * building / iterations;
     state.counters["reasons_formatted_ms"] = 1000 * formatting / iterations;
-    state.counters["saved_ms"] = 1000 * saving / iterations;
     state.counters["reasons_file_bytes"] = static_cast<double>(fileBytes);
 }
 
@@ -165,8 +232,7 @@ void BM_ClosestPairing998PlayersCliqueAtTheBottom(benchmark::State& state) {
 BENCHMARK(BM_ClosestPairing998PlayersCliqueAtTheBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check998PlayersTwentyRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw998PlayersKeepingReasons)
-    ->Arg(0)
-    ->Arg(1)
+    ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
