@@ -1,5 +1,6 @@
 // The independent checker over a tournament directory of any content: the input holds the setup,
-// round, player, match program, schedule and totals files, separated by NUL bytes. Whatever the
+// round, player, match program, schedule and totals files and the reasons of rounds 1 and 2,
+// separated by NUL bytes. Whatever the
 // files hold, the checker names what breaks a rule (or what it could not read), gives the same
 // findings when run again, and writes nothing.
 
@@ -15,8 +16,8 @@ using namespace swissdraw;
 
 namespace {
 
-constexpr const char* kSuffixes[] = {"fast.dat", "rund.dat", "delt.dat",
-                                     "kamp.dat", "skem.dat", "slut.dat"};
+constexpr const char* kSuffixes[] = {"fast.dat", "rund.dat", "delt.dat", "kamp.dat",
+                                     "skem.dat", "slut.dat", "g01.dat",  "g02.dat"};
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
