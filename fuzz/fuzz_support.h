@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench_support.h"
 #include "model/tournament.h"
@@ -21,6 +23,11 @@ const Tournament& fixtureTournament();
 inline std::string_view bytesOf(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
+
+// Empties the folder of its files and writes the input into it as the files of tournament Y143,
+// one for each suffix in turn, separated in the input by NUL bytes (missing ones empty).
+void writeTournamentFiles(const std::filesystem::path& dir, std::string_view input,
+                          const std::vector<const char*>& suffixes);
 
 // Stops the run with `what` when a property does not hold: libFuzzer keeps the input.
 void require(bool holds, const char* what);

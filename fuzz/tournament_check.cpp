@@ -16,13 +16,8 @@ using namespace swissdraw;
 
 namespace {
 
-constexpr const char* kSuffixes[] = {"fast.dat", "rund.dat", "delt.dat", "kamp.dat",
-                                     "skem.dat", "slut.dat", "g01.dat",  "g02.dat"};
-
-void writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+const std::vector<const char*> kSuffixes = {"fast.dat", "rund.dat", "delt.dat", "kamp.dat",
+                                            "skem.dat", "slut.dat", "g01.dat",  "g02.dat"};
 
 std::map<std::string, std::string> filesIn(const std::filesystem::path& dir) {
     std::map<std::string, std::string> files;
@@ -55,18 +50,7 @@ bool sameFindings(const check::CheckReport& a, const check::CheckReport& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bench::Workspace workspace("fuzz-check");
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(workspace.path(), ec)) {
-        if (entry.is_regular_file()) {
-            std::filesystem::remove(entry.path(), ec);
-        }
-    }
-    std::string_view rest = fuzz::bytesOf(data, size);
-    for (const char* suffix : kSuffixes) {
-        const size_t end = std::min(rest.find('\0'), rest.size());
-        writeFile(workspace.path() / (std::string("Y143") + suffix), rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    fuzz::writeTournamentFiles(workspace.path(), fuzz::bytesOf(data, size), kSuffixes);
     const auto before = filesIn(workspace.path());
     const check::CheckReport first = check::checkTournament(workspace.path(), "Y143");
     const check::CheckReport again = check::checkTournament(workspace.path(), "Y143");

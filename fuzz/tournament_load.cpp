@@ -4,7 +4,6 @@
 // tables once saved.
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/lifecycle.h"
 #include "fuzz_support.h"
@@ -13,13 +12,8 @@ using namespace swissdraw;
 
 namespace {
 
-constexpr const char* kSuffixes[] = {"fast.dat", "rund.dat", "delt.dat",
-                                     "delt.pre", "kamp.dat", "skem.dat"};
-
-void writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+const std::vector<const char*> kSuffixes = {"fast.dat", "rund.dat", "delt.dat",
+                                            "delt.pre", "kamp.dat", "skem.dat"};
 
 bool start(Host& host, Tournament& t) {
     t = Tournament{};
@@ -31,18 +25,7 @@ bool start(Host& host, Tournament& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bench::Workspace workspace("fuzz-load");
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(workspace.path(), ec)) {
-        if (entry.is_regular_file()) {
-            std::filesystem::remove(entry.path(), ec);
-        }
-    }
-    std::string_view rest = fuzz::bytesOf(data, size);
-    for (const char* suffix : kSuffixes) {
-        const size_t end = std::min(rest.find('\0'), rest.size());
-        writeFile(workspace.path() / (std::string("Y143") + suffix), rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    fuzz::writeTournamentFiles(workspace.path(), fuzz::bytesOf(data, size), kSuffixes);
     bench::SilentHost host(1, workspace.dir(), workspace.diskette());
     Tournament t;
     if (!start(host, t)) {
