@@ -165,13 +165,14 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
         return std::chrono::duration<double>(to - from).count();
     };
     std::vector<double> plain, kept;
-    double building = 0, formatting = 0;
+    double pairing = 0, building = 0, formatting = 0;
     size_t fileBytes = 0;
     const auto drawOnce = [&](DrawField& field) {
         Tournament copy = field.t;
         const auto began = Clock::now();
         const PairingResult result = drawRound(copy, field.host);
         const auto paired = Clock::now();
+        pairing += seconds(began, paired);
         if (field.reasons) {
             keepRoundReasons(copy, field.host, copy.currentRound,
                              explainDraw(copy, copy.currentRound, result, {}));
@@ -203,6 +204,7 @@ void BM_Draw998PlayersKeepingReasons(benchmark::State& state) {
     state.counters["draw_ms"] = 1000 * median(plain);
     state.counters["draw_with_reasons_ms"] = 1000 * median(kept);
     state.counters["reasons_extra_percent"] = 100 * (median(kept) / median(plain) - 1);
+    state.counters["pairing_alone_ms"] = 1000 * pairing / (2 * iterations);
     state.counters["reasons_built_ms"] = 1000 * building / iterations;
     state.counters["reasons_formatted_ms"] = 1000 * formatting / iterations;
     state.counters["reasons_file_bytes"] = static_cast<double>(fileBytes);
