@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "check/check_context.h"
 #include "check/standings_recount.h"
@@ -29,11 +30,34 @@ std::vector<std::pair<int, int>> drawnPairs(const std::vector<DrawReason>& reaso
     return pairs;
 }
 
+// True when the draw's pairs seat players of the file, each once, one pair to a table. Reasons
+// that do not (a file edited by hand) describe no draw, whatever the tables after them hold.
+bool drawsEachOnce(const std::vector<DrawReason>& reasons, int players) {
+    std::vector<bool> seated(players + 1), tableTaken(reasons.size() + 1);
+    const auto take = [](std::vector<bool>& taken, int i) {
+        if (i < 1 || i >= static_cast<int>(taken.size()) || taken[i]) {
+            return false;
+        }
+        taken[i] = true;
+        return true;
+    };
+    for (const DrawReason& r : reasons) {
+        if (r.tag == reason_tag::kPair &&
+            (!take(seated, r.first) || !take(seated, r.second) || !take(tableTaken, r.table))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // True when the drawn pairs, with the swaps, ordered pairings and late enrolments kept after them
 // applied in their order, are the round's tables as the files hold them.
 bool reasonsDescribeRound(const CheckContext& c, int round,
                           const std::vector<DrawReason>& reasons) {
     std::map<int, std::pair<int, int>> tables;
+    if (!drawsEachOnce(reasons, c.files.playerCount())) {
+        return false;
+    }
     for (const DrawReason& r : reasons) {
         if (r.tag == reason_tag::kPair || r.tag == reason_tag::kOrderedPairing ||
             (r.tag == reason_tag::kLateEnrolment && r.table > 0)) {
@@ -73,10 +97,41 @@ int byeBefore(const CheckContext& c, int player, int round) {
     return 0;
 }
 
-// Later rounds: the bye goes to a player without an earlier bye, and among those to one with the
-// fewest points.
+// The first player whose points before the draw, as the draw kept them, differ from the points
+// the files give now, and both values; nothing when they agree. Results of an earlier round
+// corrected after the draw change them: the draw was made on the points of its time.
+struct PointsThen {
+    int player = 0, then = 0, now = 0;
+};
+std::optional<PointsThen> pointsChangedSinceDraw(const CheckContext& c,
+                                                 const std::vector<DrawReason>& reasons,
+                                                 const std::vector<RecountedStanding>& before,
+                                                 bool byMatchesWon) {
+    const auto now = [&](int p) {
+        return std::max(
+            byMatchesWon ? before[p].matchesWon : static_cast<int>(before[p].matchPoints), 0);
+    };
+    for (const DrawReason& r : reasons) {
+        std::vector<std::pair<int, int>> kept;  // player, points kept
+        if (r.tag == reason_tag::kPair) {
+            kept = {{r.first, r.details[pair_detail::kFirstPoints]},
+                    {r.second, r.details[pair_detail::kSecondPoints]}};
+        } else if (r.tag == reason_tag::kBye) {
+            kept = {{r.first, r.details[0]}};
+        }
+        for (const auto& [p, then] : kept) {
+            if (p >= 1 && p <= c.files.playerCount() && now(p) != then) {
+                return PointsThen{p, then, now(p)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Later rounds: the bye goes to a player without an earlier bye, and among those (`byPoints`) to
+// one with the fewest points.
 void checkBye(CheckContext& c, int round, const std::vector<RecountedStanding>& before,
-              bool byMatchesWon) {
+              bool byMatchesWon, bool byPoints) {
     const RoundSeating& seats = c.seating[round];
     if (seats.byes.size() != 1 || round < 2) {
         return;
@@ -86,6 +141,9 @@ void checkBye(CheckContext& c, int round, const std::vector<RecountedStanding>& 
     if (const int earlier = byeBefore(c, bye, round)) {
         c.fault(roundText + "the bye went to " + c.player(bye) + ", who had the bye in round " +
                 std::to_string(earlier));
+        return;
+    }
+    if (!byPoints) {
         return;
     }
     auto score = [&](int p) {
@@ -197,8 +255,18 @@ void checkDrawRules(CheckContext& c, int round) {
     if (round >= 2) {
         const std::vector<RecountedStanding> before =
             recountStandings(c.files, round - 1, byMatchesWon);
-        checkBye(c, round, before, byMatchesWon);
-        if (described && hasTag(reasons, reason_tag::kClassicSwiss)) {
+        const auto changed =
+            described ? pointsChangedSinceDraw(c, reasons, before, byMatchesWon) : std::nullopt;
+        if (changed) {
+            const char* unit = byMatchesWon ? " matches won" : " points";
+            c.note("Round " + std::to_string(round) + ": " + c.player(changed->player) + " had " +
+                   std::to_string(changed->then) + unit + " at its draw and has " +
+                   std::to_string(changed->now) +
+                   " now (an earlier result changed since); its draw order and the points of "
+                   "its bye were not checked");
+        }
+        checkBye(c, round, before, byMatchesWon, !changed);
+        if (described && !changed && hasTag(reasons, reason_tag::kClassicSwiss)) {
             checkSwissOrder(c, round, reasons, before, byMatchesWon);
         }
     } else if (described && hasTag(reasons, reason_tag::kSplitMethod)) {

@@ -53,7 +53,10 @@ bool describesRound(const Tournament& t, int round, const std::vector<DrawReason
     int bye = 0;
     for (size_t i = 0; i < reasons.size(); ++i) {
         if (tables[i] > 0) {
-            seated[tables[i]] = {reasons[i].first, reasons[i].second};
+            // Two reasons for the pair now at one table: no round holds them both.
+            if (!seated.emplace(tables[i], std::pair{reasons[i].first, reasons[i].second}).second) {
+                return false;
+            }
         } else if (aboutTheBye(reasons[i])) {
             bye = reasons[i].first;
         }
@@ -145,7 +148,8 @@ DrawExplanation drawExplanation(const Tournament& t, const std::vector<DrawReaso
         const DrawReason& r = reasons[i];
         bool shown = table == 0 || roundWide(r);
         if (table == kByeSelection) {
-            shown = shown || aboutTheBye(r);
+            // A late player seated with the one who had the bye ends that bye.
+            shown = shown || aboutTheBye(r) || r.tag == reason_tag::kLateEnrolment;
         } else if (table > 0) {
             shown = shown || tables[i] == table ||
                     (r.tag == reason_tag::kSwap && (r.table == table || r.first == table));

@@ -74,13 +74,14 @@ struct Worder {
         if (group > 1) {
             text += ", drawn from " + std::to_string(group) + " with " + pointsText(pa);
         }
-        text += "; " + withPoints(r.second, pb);
+        // The one moved down is the first player: his opponent comes from the group below.
         if (pb != pa) {
-            text += ": " + movedDown(r) + (tied > 1 ? ";" : "");
+            text += ", " + movedDown(r);
         }
+        text += "; " + withPoints(r.second, pb);
         text += tied > 1 ? " drawn from the " + std::to_string(tied) +
                                " players he has not met with " + pointsText(pb)
-                         : (pb == pa ? " is the first opponent in order he has not met" : "");
+                         : " is the first opponent in order he has not met";
         return text;
     }
 

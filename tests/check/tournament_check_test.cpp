@@ -220,6 +220,45 @@ TEST_F(PlayedTournament, AReasonsFileOfALaterRoundIsNotChecked) {
     EXPECT_TRUE(contains(out, "4 rounds checked, every rule holds")) << out;
 }
 
+// Reasons edited by hand so that their last word on each table still fits the round, while the
+// draw's own pairs do not hold together: the round's draw order is not checked from them, and
+// nothing is read past the players of the file.
+TEST_F(PlayedTournament, ReasonsThatSeatNoDrawAreNotCheckedFrom) {
+    std::vector<DrawReason> drawn;
+    std::string error;
+    ASSERT_TRUE(parseDrawReasons(test::readFileBytes(copy / (code + "g04.dat")), 4, drawn, error));
+    const auto firstPair = std::find_if(
+        drawn.begin(), drawn.end(), [](const DrawReason& r) { return r.tag == reason_tag::kPair; });
+    ASSERT_NE(firstPair, drawn.end());
+    const DrawReason& real = *firstPair;
+    for (const DrawReason& before :
+         {DrawReason{4, real.table, 9999, 9998, reason_tag::kPair, {}},
+          DrawReason{4, real.table, real.second, real.first, reason_tag::kPair, {}}}) {
+        SCOPED_TRACE(before.first);
+        std::vector<DrawReason> reasons = drawn;
+        reasons.insert(reasons.begin() + (firstPair - drawn.begin()), before);
+        test::writeFileBytes(copy / (code + "g04.dat"), formatDrawReasons(reasons));
+        const std::string out = faults();
+        EXPECT_TRUE(passed) << out;
+        EXPECT_TRUE(contains(out, "Note: Round 4: no kept reasons describe this round")) << out;
+    }
+}
+
+// A result of round 3 corrected after round 4 was drawn: round 4 was drawn on the points of its
+// time, so its order is not held against the points of now.
+TEST_F(PlayedTournament, AResultCorrectedAfterTheNextDrawLeavesThatDrawUnjudged) {
+    const TableEntry& e = t.table(3, 1);
+    ASSERT_NE(e.playerOneResult, e.playerTwoResult);
+    const test::CliRun corrected =
+        run(copy.path(), {"result", code, "1", std::to_string(e.playerTwoResult),
+                          std::to_string(e.playerOneResult), "--round", "3"});
+    ASSERT_EQ(corrected.status, 0) << corrected.out << corrected.err;
+    const std::string out = faults();
+    EXPECT_TRUE(passed) << out;
+    EXPECT_TRUE(contains(out, "points at its draw and has")) << out;
+    EXPECT_TRUE(contains(out, "(an earlier result changed since); its draw order")) << out;
+}
+
 TEST_F(PlayedTournament, EachBrokenRuleIsNamed) {
     struct Case {
         const char* rule;

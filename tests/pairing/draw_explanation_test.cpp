@@ -197,6 +197,57 @@ TEST_F(DrawExplanationTest, ALateEnrolmentKeepsTheRoundExplained) {
     }
 }
 
+// The text of a top-down pair across groups says who was moved down: its first player, whose
+// opponent comes from the group below.
+TEST_F(DrawExplanationTest, TheFirstPlayerOfAPairAcrossGroupsIsTheOneMovedDown) {
+    load(makeField(6, 3));
+    const std::vector<DrawReason> reasons = {
+        {2, 0, 0, 0, reason_tag::kClassicSwiss, {}},
+        {2, 2, 3, 4, reason_tag::kPair, {3, 0, 1, 3, 0, 0, 0}},
+        {2, 3, 5, 6, reason_tag::kPair, {3, 0, 2, 1, 1, 2, 0}},
+    };
+    const std::vector<std::string> texts = reasonTexts(t, reasons);
+    EXPECT_EQ(texts[1], playerLabel(t, 3) +
+                            " (3 points) heads the players left, moved down from a higher group: "
+                            "nobody else with 3 points was left; " +
+                            playerLabel(t, 4) +
+                            " (0 points) drawn from the 3 players he has not met with 0 points");
+    EXPECT_EQ(texts[2], playerLabel(t, 5) +
+                            " (3 points) heads the players left, drawn from 2 with 3 points, moved "
+                            "down from a higher group, having met all left with 3 points (" +
+                            playerLabel(t, 2) + "); " + playerLabel(t, 6) +
+                            " (0 points) is the first opponent in order he has not met");
+}
+
+// After a late player was seated with the one who had the bye, the bye's explanation says so;
+// and reasons that seat two pairs at one table no longer describe the round.
+TEST_F(DrawExplanationTest, TheByeAfterALateEnrolmentAndTwoPairsAtOneTable) {
+    load(makeField(11, 4));
+    ASSERT_TRUE(draw().ok());
+    host.type("2");
+    ASSERT_EQ(enrolPlayer(t, host, {"Late Comer", "", ""}, false).event,
+              RegisterEvent::LateEnrolled);
+    const DrawExplanation bye = drawExplanation(t, keptReasons(t, host, 1), 1, kByeSelection);
+    EXPECT_TRUE(bye.current);
+    ASSERT_FALSE(bye.rows.empty());
+    EXPECT_TRUE(contains(bye.rows.back().text,
+                         "the late player paired with the player who had "
+                         "the bye"))
+        << bye.rows.back().text;
+
+    std::vector<DrawReason> twice = keptReasons(t, host, 1);
+    const auto pair = std::find_if(twice.begin(), twice.end(),
+                                   [](const DrawReason& r) { return r.tag == reason_tag::kPair; });
+    ASSERT_NE(pair, twice.end());
+    DrawReason other = *pair;
+    std::swap(other.first, other.second);
+    twice.insert(pair, other);
+    const DrawExplanation garbled = drawExplanation(t, twice, 1, other.table);
+    ASSERT_FALSE(garbled.rows.empty());
+    EXPECT_FALSE(garbled.current);
+    EXPECT_EQ(garbled.rows.front().text, "The round has changed since these reasons were kept");
+}
+
 // Eleven players, round 1 drawn and played, round 2 drawn: the two rounds' reasons files.
 class TwoDrawnRounds : public DrawExplanationTest {
   protected:
