@@ -125,9 +125,9 @@ bool readCheckedFiles(const std::filesystem::path& dataDir, const std::string& c
         if (file.status != ReadStatus::Ok) {
             continue;
         }
-        if (!files.parsed(suffix.c_str(), parseDrawReasons(file.bytes, round, ofRound, error),
-                          error)) {
-            return false;
+        if (!parseDrawReasons(file.bytes, round, ofRound, error)) {
+            out.unreadableReasons.push_back(out.code + suffix + ": " + error);
+            continue;
         }
         out.reasons.insert(out.reasons.end(), ofRound.begin(), ofRound.end());
     }

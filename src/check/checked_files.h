@@ -28,6 +28,9 @@ struct CheckedFiles {
     bool totalsRead = false;
     std::vector<StoredStanding> totals;
     std::vector<DrawReason> reasons;  // empty when no draw kept any
+    // Reasons files that could not be read (the file and what is wrong): the rounds are checked
+    // all the same, only not from their reasons.
+    std::vector<std::string> unreadableReasons;
 
     int playerCount() const { return static_cast<int>(players.size()) - 1; }
     int lastTable() const { return playerCount() / 2; }

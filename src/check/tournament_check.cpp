@@ -50,6 +50,9 @@ CheckReport checkFiles(const CheckedFiles& files) {
     CheckContext c{files, report, std::vector<RoundSeating>(rounds + 1),
                    std::vector<std::vector<std::pair<int, int>>>(files.playerCount() + 1)};
     checkCounters(c, rounds);
+    for (const std::string& unreadable : files.unreadableReasons) {
+        c.note("Files: " + unreadable + "; the round's reasons were not used");
+    }
     const int last = std::min(files.currentRound, rounds);
     for (int round = 1; round <= last; ++round) {
         checkRoundTables(c, round);

@@ -212,11 +212,19 @@ TEST_F(PlayedTournament, ARematchAnOrderedPairingMadeIsAWarning) {
         << out;
 }
 
-// Reasons of a round after the current one are a leftover of a draw taken back: not read.
+// Reasons of a round after the current one are a leftover of a draw taken back: not read. A
+// damaged reasons file of a drawn round is noted, and every round is checked all the same.
 TEST_F(PlayedTournament, AReasonsFileOfALaterRoundIsNotChecked) {
     test::writeFileBytes(copy / (code + "g05.dat"), "not, reasons\r\n");
-    const std::string out = faults();
+    std::string out = faults();
     EXPECT_TRUE(passed) << out;
+    EXPECT_TRUE(contains(out, "4 rounds checked, every rule holds")) << out;
+
+    test::writeFileBytes(copy / (code + "g04.dat"), "not, reasons\r\n");
+    out = faults();
+    EXPECT_TRUE(passed) << out;
+    EXPECT_TRUE(contains(out, "Note: Files: " + code + "g04.dat: ")) << out;
+    EXPECT_TRUE(contains(out, "Note: Round 4: no kept reasons describe this round")) << out;
     EXPECT_TRUE(contains(out, "4 rounds checked, every rule holds")) << out;
 }
 
