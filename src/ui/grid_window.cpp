@@ -1,5 +1,6 @@
 #include "ui/grid_window.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -53,8 +54,16 @@ void GridWindow::showGrid(const std::string& caption, const ListGrid& grid) {
     grid_->clear();
     grid_->setColumnCount(columns);
     grid_->setRowCount(std::max(grid.rowCount, static_cast<int>(grid.rows.size())));
+    // A column is as wide as the form gives it, or as its heading needs where that is wider: a
+    // narrow "Table" column would otherwise read "Ta...".
+    const QFontMetrics metrics(grid_->font());
+    constexpr int kCellPadding = 10;
     for (int c = 0; c < columns; ++c) {
-        grid_->setColumnWidth(c, twips(grid.columnWidths[c]));
+        const int heading =
+            grid.rows.empty() || c >= static_cast<int>(grid.rows.front().size())
+                ? 0
+                : metrics.horizontalAdvance(fromAnsi(grid.rows.front()[c])) + kCellPadding;
+        grid_->setColumnWidth(c, std::max(twips(grid.columnWidths[c]), heading));
     }
     const QColor fixed = formColor(0xC0C0C0);
     for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
