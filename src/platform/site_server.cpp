@@ -14,6 +14,8 @@
 namespace swissdraw {
 namespace {
 
+constexpr size_t kServerThreads = 128;
+
 // The whole of a regular file in `folder`, opened without following a symbolic link. A pipe
 // named like a page would hold the open until someone writes to it: it is opened without waiting
 // and is no page.
@@ -52,6 +54,9 @@ SiteServer::SiteServer(std::filesystem::path folder)
     // it: a phone that would keep its connection open idle holds none of the server's few threads
     // while the next phone waits.
     server_->set_keep_alive_max_count(1);
+    // A phone that drops off the venue's network mid-request holds a thread until the read
+    // timeout: with a thread per core a few dozen such phones kept everybody else waiting.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const auto name = sitePageForRequest(request.path);
         const auto page = name ? readPage(folder_, *name) : std::nullopt;
