@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "core/lifecycle.h"
 #include "core/tournament_files.h"
 #include "host/random_source.h"
+#include "model/file_access.h"
 #include "model/file_names.h"
 #include "pairing/closest_pairing.h"
 #include "pairing/draw_explanation.h"
@@ -115,7 +115,7 @@ struct DrawField {
         disk.clear();
         for (const auto& entry : std::filesystem::directory_iterator(space.path())) {
             if (entry.is_regular_file()) {
-                disk[entry.path()] = bytesOf(entry.path());
+                disk[entry.path()] = readWholeFile(entry.path()).bytes;
             }
         }
     }
@@ -129,11 +129,6 @@ struct DrawField {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         }
     }
-    static std::string bytesOf(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     bench::Workspace space;
     bench::SilentHost host;
     Tournament t;

@@ -1,16 +1,14 @@
 // The independent checker over a tournament directory of any content: the input holds the setup,
 // round, player, match program, schedule and totals files and the reasons of rounds 1 and 2,
-// separated by NUL bytes. Whatever the
-// files hold, the checker names what breaks a rule (or what it could not read), gives the same
-// findings when run again, and writes nothing.
+// separated by NUL bytes. Whatever the files hold, the checker names what breaks a rule (or what
+// it could not read), gives the same findings when run again, and writes nothing.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "check/tournament_check.h"
 #include "fuzz_support.h"
+#include "model/file_access.h"
 
 using namespace swissdraw;
 
@@ -26,9 +24,7 @@ std::map<std::string, std::string> filesIn(const std::filesystem::path& dir) {
         if (!entry.is_regular_file()) {
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        files[entry.path().filename().string()] = readWholeFile(entry.path()).bytes;
     }
     return files;
 }

@@ -97,6 +97,11 @@ int byeBefore(const CheckContext& c, int player, int round) {
     return 0;
 }
 
+// The whole points a later round is drawn on: match points, or matches won with match win pairing.
+int drawnOn(const RecountedStanding& s, bool byMatchesWon) {
+    return byMatchesWon ? s.matchesWon : static_cast<int>(s.matchPoints);
+}
+
 // The first player whose points before the draw, as the draw kept them, differ from the points
 // the files give now, and both values; nothing when they agree. Results of an earlier round
 // corrected after the draw change them: the draw was made on the points of its time.
@@ -107,10 +112,7 @@ std::optional<PointsThen> pointsChangedSinceDraw(const CheckContext& c,
                                                  const std::vector<DrawReason>& reasons,
                                                  const std::vector<RecountedStanding>& before,
                                                  bool byMatchesWon) {
-    const auto now = [&](int p) {
-        return std::max(
-            byMatchesWon ? before[p].matchesWon : static_cast<int>(before[p].matchPoints), 0);
-    };
+    const auto now = [&](int p) { return std::max(drawnOn(before[p], byMatchesWon), 0); };
     for (const DrawReason& r : reasons) {
         std::vector<std::pair<int, int>> kept;  // player, points kept
         if (r.tag == reason_tag::kPair) {
@@ -146,9 +148,7 @@ void checkBye(CheckContext& c, int round, const std::vector<RecountedStanding>& 
     if (!byPoints) {
         return;
     }
-    auto score = [&](int p) {
-        return byMatchesWon ? before[p].matchesWon : static_cast<int>(before[p].matchPoints);
-    };
+    auto score = [&](int p) { return drawnOn(before[p], byMatchesWon); };
     for (int p = 1; p < static_cast<int>(seats.tableOf.size()); ++p) {
         if (seats.tableOf[p] && !byeBefore(c, p, round) && score(p) < score(bye)) {
             c.fault(roundText + "the bye went to " + c.player(bye) + " with " +

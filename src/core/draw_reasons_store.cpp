@@ -5,10 +5,8 @@
 namespace swissdraw {
 namespace {
 
-constexpr int kMaxKeptRound = 99;
-
 RoundReasons* roundOf(Tournament& t, int round) {
-    if (round < 1 || round > kMaxKeptRound) {
+    if (round < 1 || round > kLastReasonsRound) {
         return nullptr;
     }
     if (static_cast<int>(t.drawReasons.size()) <= round) {

@@ -11,7 +11,6 @@
 namespace swissdraw {
 namespace {
 
-constexpr int kMaxReasonRound = 99;
 constexpr int kReasonLineBytes = 48;  // a pair's line, about
 
 }  // namespace
@@ -35,7 +34,7 @@ int detailsOf(std::string_view tag) {
 }
 
 std::string drawReasonsFileName(const std::string& code, int round) {
-    if (!isTournamentCode(code) || round < 1 || round > kMaxReasonRound) {
+    if (!isTournamentCode(code) || round < 1 || round > kLastReasonsRound) {
         return {};
     }
     const char digits[] = {static_cast<char>('0' + round / 10), static_cast<char>('0' + round % 10),

@@ -101,8 +101,11 @@ struct RoundReasons {
     bool changed = false;
 };
 
+// The last round a reasons file can be named for: the round takes two digits in the name.
+inline constexpr int kLastReasonsRound = 99;
+
 // The file name of round `round` of tournament `code` (upper case); empty for a text that is no
-// tournament code or a round outside 1..99.
+// tournament code or a round outside 1..kLastReasonsRound.
 std::string drawReasonsFileName(const std::string& code, int round);
 
 std::string formatDrawReasons(const std::vector<DrawReason>& reasons);
